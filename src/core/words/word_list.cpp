@@ -1,0 +1,24 @@
+#include "core/words/word_list.h"
+
+#include <algorithm>
+
+#include "engine/base/strings.h"
+
+namespace nook {
+
+WordList::WordList(std::string_view text) : text_(ToLower(text)) {
+  for (std::string_view rest = text_; !rest.empty();) {
+    std::string_view line = rest.substr(0, rest.find('\n'));
+    rest.remove_prefix(std::min(line.size() + 1, rest.size()));
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (!line.empty()) words_.push_back(line);
+  }
+  // The large lists come sorted, which saves most of the loading time.
+  if (!std::is_sorted(words_.begin(), words_.end())) std::sort(words_.begin(), words_.end());
+}
+
+bool WordList::Contains(std::string_view word) const {
+  return std::binary_search(words_.begin(), words_.end(), ToLower(word));
+}
+
+}  // namespace nook
