@@ -1,0 +1,181 @@
+#include "app/catalogue.h"
+
+// Game numbers are stored on the player's device: add entries at the end, and never reorder them.
+
+namespace nook {
+namespace {
+
+std::vector<GameRow> Quizzes() {
+  return {
+      {"HALF WORDS", "🧩"},
+
+      {"HIDDEN ALPHABETS", "🔍"},
+
+      {"LOVE - HATE", "💞"},
+
+      {"TRIVIA", "🎓"},
+  };
+}
+
+std::vector<GameRow> BrainPuzzles() {
+  return {
+      {"MATH PUZZLES", "🧮"},
+
+      {"SHAPE PUZZLES", "🔷"},
+
+      {"CLOCK PUZZLES", "⏰"},
+
+      {"TIC-TOK PUZZLES", "🎲"},
+
+      {"ATTENTION", "🎯"},
+
+      {"ANALOGIES", "⚖️"},
+
+      {"PICTURE MEMORY", "🖼️"},
+
+      {"SPATIAL CLOCK", "🕰️"},
+
+      {"SPATIAL GRID", "🗺️"},
+  };
+}
+
+std::vector<GameRow> StandAloneGames() {
+  return {
+      {"LINE PUZZLES", "✏️", {}, SceneRoute{"OneLine"}},
+      {"WATER SORT", "🧪", {}, SceneRoute{"WaterSort"}},
+      {"SUDUKO", "🔢", {}, SceneRoute{"SudukoGame", 1}},
+      {"FRANTIC TALLY", "🚀", {}, SceneRoute{"NumberHubSplash", 0}},
+      {"MERGE PLUS", "💎", {}, SceneRoute{"NumberHubSplash", 1}},
+      {"CONNECT", "🔗", {}, SceneRoute{"NumberHubSplash", 2}},
+  };
+}
+
+std::vector<GameRow> TimedWordGames() {
+  return {
+      {"ROWS AND COLUMNS", "🏛️"},
+
+      {"RHYME TIME", "🎤"},
+
+      {"WORD FLOW", "🌊"},
+
+      {"VOLVOGRAMS", "🔄"},
+
+      {"NAME THE CHILD", "👶"},
+
+      {"CONTINUOUS WORDS", "🚂"},
+
+      {"WORDS IN WORDS", "🪆"},
+
+      {"ANAGRAM GRID", "🔠"},
+
+      {"CROSSWORDS", "📰"},
+
+      {"ALPHABET TREASURES", "👑"},
+
+      {"VOWEL WORDS", "🦉"},
+
+      {"NINE WORDS", "🐈"},
+
+      {"LETTER CHANGE", "🦎"},
+  };
+}
+
+std::vector<GameRow> WordPuzzles() {
+  return {
+      {"SENTENCE MAKER", "💬"},
+
+      {"WORD RHYME", "🎶"},
+
+      {"WORD CREATION", "🌱"},
+
+      {"SPEED WORD", "⚡"},
+
+      {"WORKING IT OUT", "🤔"},
+
+      {"WORD PLUS WORDS", "🧱"},
+
+      {"POETRY", "🪶"},
+
+      {"THREE LETTERS", "☘️"},
+
+      {"SYLLABLE WORDS", "🥁"},
+
+      {"WORD TRAIL", "🐾"},
+
+      {"SQUID SHAPES", "🦑"},
+
+      {"CLUES", "🕵️"},
+
+      {"LETTER BOXES", "📦"},
+
+      {"DIAMOND WORDS", "💠"},
+
+      {"MISSING LETTER", "❓"},
+
+      {"LETTER SHUFFLE", "🃏"},
+
+      {"LETTER SWAP", "🔀"},
+  };
+}
+
+std::vector<TestRow> AssessmentTests() {
+  return {
+      {"UI/Assisment/AttentionMentalControl/NumberForwardBackward"},
+
+      {"UI/Assisment/AttentionMentalControl/WordList"},
+
+      {"UI/Assisment/AttentionMentalControl/AlphabetSequnce"},
+
+      {"UI/Assisment/Memory/MemoryModule"},
+
+      {"UI/Assisment/ReasoningAndCalculation/ReasoningAnalogy"},
+
+      {"UI/Assisment/ReasoningAndCalculation/ReasoningObjectMatch"},
+
+      {"UI/Assisment/ReasoningAndCalculation/ReasoningMathCalculation"},
+
+      {"UI/Assisment/Reaction/ReactionTime"},
+
+      {"UI/Assisment/SPATIALPROCESSING/SpatialTicTac"},
+
+      {"UI/Assisment/SPATIALPROCESSING/SpatialClock"},
+  };
+}
+
+std::vector<SceneRow> Scenes() {
+  return {
+      {"Loading"},
+
+      {"MainMenu"},
+
+      {"Games"},
+
+      {"Assisment"},
+
+      {"Runner"},
+
+      {"NumberHubSplash"},
+
+      {"MainScene"},
+
+      {"SudukoGame"},
+
+      {"WaterSort"},
+
+      {"OneLine"},
+  };
+}
+
+}  // namespace
+
+Catalogue MakeCatalogue() {
+  return {.scenes = Scenes(),
+          .groups = {{"Word quizzes", Quizzes()},
+                     {"Brain puzzles", BrainPuzzles()},
+                     {"Numbers and logic", StandAloneGames()},
+                     {"Against the clock", TimedWordGames()},
+                     {"Word puzzles", WordPuzzles()}},
+          .tests = AssessmentTests()};
+}
+
+}  // namespace nook

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/catalogue/game_module.h"
+
+namespace nook {
+
+/// Where the menu entry of a stand-alone game leads.
+struct SceneRoute {
+  std::string sceneName;
+  std::optional<int> mergeGameValue{};
+};
+
+/// One menu entry. It shows once it has a screen, or once the scene that it leads to exists.
+struct GameRow {
+  std::string name;
+  std::string icon;  ///< An emoji.
+  GameModule module{};
+  std::optional<SceneRoute> route{};
+};
+
+/// The entries under one heading of the game list.
+struct GameGroup {
+  std::string heading;
+  std::vector<GameRow> games;
+};
+
+struct SceneRow {
+  std::string name;
+  ScreenFactory create{};
+};
+
+/// A screen that is loaded by its path and not by a game number: an assessment test.
+struct TestRow {
+  std::string path;
+  GameModule module{};
+};
+
+/// What the program consists of. The app hands it to the shell, which names no game's class.
+struct Catalogue {
+  std::vector<SceneRow> scenes;
+  /// An entry's game number is its position, counted through all the groups.
+  std::vector<GameGroup> groups;
+  std::vector<TestRow> tests;
+};
+
+}  // namespace nook

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+
+#include "core/catalogue/level_counts.h"
+
+namespace nook {
+
+class Node;
+
+/// Builds a screen as a child of `parent`.
+using ScreenFactory = std::function<void(Node& parent)>;
+
+/// The factory of a screen class that takes no arguments.
+template <class Screen>
+ScreenFactory ScreenOf() {
+  return [](auto& parent) { parent.template Add<Screen>(); };
+}
+
+/// All that the shell knows of a game. Each game's folder exports one function that makes it:
+///
+///   GameModule MissingLetterGame() {
+///     return {.create = ScreenOf<MissingLetterController>(),
+///             .count_levels = LevelsIn("levels/missing_letter.json")};
+///   }
+struct GameModule {
+  using LevelCounter = std::function<LevelCounts(const Assets&)>;
+
+  ScreenFactory create{};
+  /// Runs for every game when the menu first opens, so it must be cheap. It may throw a DataError.
+  LevelCounter count_levels{};
+  /// The screen is built inside the play area of a HudController.
+  bool uses_hud = false;
+};
+
+/// Numbered levels: the items of the array that a JSON file is, or that its member `key` holds.
+GameModule::LevelCounter LevelsIn(std::string path, std::string key = {},
+                                  int questions_per_level = 1);
+
+}  // namespace nook
