@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/graphics/atlas.h"
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/picture.h"
+
+namespace nook {
+
+/// Draws a frame on black with no graphics card, by the same rules as one: pixels are sampled at
+/// their centres, an edge belongs to just one of two triangles, and the atlas is filtered.
+Picture Rasterize(const DrawList& list, const Atlas& atlas);
+
+}  // namespace nook
