@@ -1,8 +1,64 @@
-.PHONY: build test
+# A thin front for CMake. `make sweep GAMES='"HALF WORDS" TRIVIA'` limits a sweep or a gallery.
 
-build:
-	cmake --preset release
-	cmake --build build
+JOBS ?= $(shell nproc)
+GAMES ?=
+SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
+BUILD = cmake --build build --parallel $(JOBS)
 
-test: build
-	ctest --test-dir build -j $$(nproc) --output-on-failure
+.PHONY: build run test sweep gallery bench window-check sanitize format format-check lint \
+        configure clean
+
+build: configure
+	$(BUILD) --target mindnook playtest
+
+run: configure
+	$(BUILD) --target mindnook
+	build/mindnook
+
+test: configure
+	$(BUILD)
+	ctest --test-dir build --parallel $(JOBS) --output-on-failure --no-tests=error --timeout 600
+
+# The bots play every level of every game.
+sweep: build
+	build/playtest --sweep --jobs $(JOBS) $(GAMES)
+
+# Pictures of every screen, with contact sheets.
+gallery: build
+	build/playtest --gallery build/gallery --jobs $(JOBS) $(GAMES)
+
+bench: configure
+	tools/setup.sh window
+	$(BUILD) --target bench
+	xvfb-run --auto-servernum build/bench
+
+# Plays the real program in a real window.
+window-check: build
+	tools/setup.sh window
+	tools/window_check.sh build
+
+# The tests again, under the address and undefined-behaviour sanitizers.
+sanitize:
+	tools/setup.sh
+	cmake --preset sanitize
+	cmake --build build/sanitize --parallel $(JOBS)
+	ctest --test-dir build/sanitize --parallel $(JOBS) --output-on-failure
+
+format:
+	tools/setup.sh format
+	@clang-format -i $(SOURCES)
+
+format-check:
+	tools/setup.sh format
+	@clang-format --dry-run --Werror $(SOURCES)
+
+lint: configure
+	tools/setup.sh lint
+	run-clang-tidy -p build -j $(JOBS) -quiet '$(CURDIR)/(src|tools)/'
+
+configure:
+	tools/setup.sh
+	@test -f build/build.ninja || cmake --preset release
+
+clean:
+	rm -rf build
