@@ -39,8 +39,11 @@ Rect BoundsOf(std::span<const Vec2> points) {
 
 Color ColorAt(const Paint& paint, Rect bounds, Vec2 point) {
   const Vec2 offset = point - bounds.origin();
-  return Lerp(paint.from, paint.to,
-              paint.horizontal ? offset.x / bounds.width : offset.y / bounds.height);
+  const float along = paint.horizontal ? offset.x / bounds.width : offset.y / bounds.height;
+  // Each end lends its colour by its opacity, so that a fade to nothing does not pass through grey.
+  const float alpha = Lerp(paint.from.a, paint.to.a, along);
+  return alpha > 0 ? Lerp(paint.from, paint.to, paint.to.a * along / alpha).WithAlpha(alpha)
+                   : kClear;
 }
 
 // Cuts a closed path into dashes of about `dash`, a whole number of them so that the ends meet.

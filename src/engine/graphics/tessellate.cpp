@@ -104,11 +104,13 @@ class Strip {
     const bool edges_meet = overlap <= std::min(Distance(previous, point), Distance(point, next)) &&
                             (1 + Dot(before, after)) / 2 >= kLeastMiterCosine;
     const int steps = ArcSteps(radius_, turn);
+    const Vec2 inner = edges_meet ? miter : Vec2{};
+    if (!edges_meet) AddRib(point, before, -before);
     for (int i = 0; i <= steps; ++i) {
       const Vec2 around = before.Rotated(turn * i / steps);
-      const Vec2 inner = edges_meet ? miter : around;
       AddRib(point, turn > 0 ? around : inner, turn > 0 ? -inner : -around);
     }
+    if (!edges_meet) AddRib(point, after, -after);
   }
 
   void Close() { Connect(NextIndex(list_) - kRibVertices, first_); }
