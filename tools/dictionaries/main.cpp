@@ -15,6 +15,7 @@
 #include "dictionaries/screen.h"
 #include "dictionaries/sources.h"
 #include "dictionaries/syllables.h"
+#include "dictionaries/word_classes.h"
 
 namespace nook::dictionaries {
 namespace {
@@ -80,6 +81,20 @@ Words PronunciationLines(const GradedWords& general, const Pronunciations& pronu
   return lines;
 }
 
+void WriteWordClasses(const fs::path& out, const WordClasses& classes, const GradedWords& general,
+                      const Words& three_syllables) {
+  Write(out / "nouns.txt", Select(general, [&](auto& word) { return classes.IsNoun(word); }));
+  Write(out / "plurals.txt", Select(general, [&](auto& word) { return classes.IsPlural(word); }));
+  for (const auto& [name, test] : {std::pair{"nouns", &WordClasses::IsNoun},
+                                   {"verbs", &WordClasses::IsVerb},
+                                   {"adjectives", &WordClasses::IsAdjective},
+                                   {"adverbs", &WordClasses::IsAdverb}}) {
+    Words words = three_syllables;
+    std::erase_if(words, [&, test = test](auto& word) { return !(classes.*test)(word); });
+    Write(out / (std::string("three_syllable_") + name + ".txt"), words);
+  }
+}
+
 void Assemble(const fs::path& spelling, const fs::path& speech, const fs::path& not_posed,
               const fs::path& out) {
   const GradedWords general = ReadSpellings(
@@ -100,7 +115,9 @@ void Assemble(const fs::path& spelling, const fs::path& speech, const fs::path& 
         CommonWords(candidates, ReadUsage(speech / "en-us.lm.bin"), Screen(not_posed)));
   Write(out / "one_syllable.txt", of_syllables(1));
   Write(out / "two_syllables.txt", of_syllables(2));
-  Write(out / "three_syllables.txt", of_syllables(3));
+  const Words three_syllables = of_syllables(3);
+  Write(out / "three_syllables.txt", three_syllables);
+  WriteWordClasses(out, WordClasses(spelling, general), general, three_syllables);
   Write(out / "five_syllables.txt", of_syllables(5));
   Write(out / "compounds.txt",
         Select(general, [&](auto& word) { return IsCompound(word, general, pronunciations); }));

@@ -1,0 +1,23 @@
+#include "games/words_timed/common/letters.h"
+
+#include "engine/base/strings.h"
+
+namespace nook::words_timed {
+
+std::vector<std::string> LettersOf(std::string_view word) {
+  std::vector<std::string> letters;
+  for (const char letter : word) letters.emplace_back(1, letter);
+  return letters;
+}
+
+bool CheckSameLetter(std::string_view source, std::string_view word) {
+  return !word.empty() && ToUpper(word).find_first_not_of(ToUpper(source)) == std::string::npos;
+}
+
+bool IsCapital(std::string_view text) {
+  return text.size() == 1 && text.front() >= 'A' && text.front() <= 'Z';
+}
+
+std::string Reversed(std::string_view text) { return {text.rbegin(), text.rend()}; }
+
+}  // namespace nook::words_timed

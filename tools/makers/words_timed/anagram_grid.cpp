@@ -1,0 +1,133 @@
+// Small crosswords of common words. Letters are given until the tiles fit in one way only.
+
+#include <algorithm>
+#include <optional>
+#include <set>
+
+#include "engine/base/lists.h"
+#include "engine/base/strings.h"
+#include "games/words_timed/anagram_grid/level.h"
+#include "makers/word_stock.h"
+#include "makers/words_timed/grid_filler.h"
+#include "makers/words_timed/level_book.h"
+
+namespace nook::makers {
+namespace {
+
+constexpr int kLevelsOfOneShape = 5;
+constexpr int kAttempts = 5000;
+
+struct Shape {
+  Crossword cells;
+  int fewest_given;
+  int reach;
+};
+
+const Shape kShapes[] = {
+    {{"...", ".*.", "..."}, 2, kFamiliar},
+    {{"....", ".**.", ".**.", "...."}, 3, kEveryday},
+    {{"*...", "....", "....", "...*"}, 4, kFamiliar},
+    {{"...*", "....", "....", "*..."}, 3, kFamiliar},
+    {{".....", ".*.*.", ".....", ".*.*.", "....."}, 7, kFamiliar},
+    {{".....", ".*.*.", ".....", ".*.*.", "....."}, 5, kWellKnown},
+};
+
+const LevelTexts kTexts{
+    "Drag every tile into the grid so that it spells words both across and down. Each group of "
+    "tiles "
+    "holds the missing letters of one row, in order from the top: T, A and C could make "
+    "CAT.\n\nThen "
+    "press Check. Only one grid is right, and one wrong letter loses the level.",
+    "Each group fills one row. Make words across and down."};
+
+/// A filling with no word twice, and few that earlier levels had.
+Crossword FindSolution(const Shape& shape, const WordStock& stock, FreshWords& fresh,
+                       Random& random) {
+  const GridFiller filler(stock.Posable(3, Count(shape.cells), shape.reach));
+  std::optional<Crossword> solution;
+  for (int attempt = 0; !solution; ++attempt) {
+    Require(attempt < kAttempts, "a shape has no more fillings");
+    filler.FillFreely(shape.cells, random, [&](const Crossword& grid) {
+      const Texts words = EntriesOf(grid);
+      const auto used =
+          std::ranges::count_if(words, [&](auto& word) { return fresh.IsUsed(word); });
+      if (used <= Count(words) / 4 && std::set(words.begin(), words.end()).size() == words.size()) {
+        solution = grid;
+      }
+      return !solution;
+    });
+  }
+  for (const std::string& word : EntriesOf(*solution)) fresh.Use(word);
+  return *solution;
+}
+
+/// For each row, the letters that the puzzle leaves open.
+Texts MissingLetters(const Crossword& puzzle, const Crossword& solution) {
+  Texts missing(puzzle.size());
+  for (int row = 0; row < Count(puzzle); ++row) {
+    for (int column = 0; column < Count(puzzle); ++column) {
+      if (puzzle[row][column] == kOpenCell) missing[row] += solution[row][column];
+    }
+  }
+  return missing;
+}
+
+bool HasOneSolution(const Crossword& puzzle, const Crossword& solution, const GridFiller& judge) {
+  int solutions = 0;
+  judge.FillWithTiles(puzzle, Join(MissingLetters(puzzle, solution), ""),
+                      [&](const Crossword&) { return ++solutions < 2; });
+  return solutions == 1;
+}
+
+/// Gives letters away, always in a row that has the most open, so that every row keeps some tiles.
+Crossword MakePuzzle(const Shape& shape, const Crossword& solution, const GridFiller& judge,
+                     Random& random) {
+  Crossword puzzle = shape.cells;
+  const int size = Count(puzzle);
+  const auto open_in = [&](int row) { return std::ranges::count(puzzle[row], kOpenCell); };
+  for (int given = 0; given < shape.fewest_given || !HasOneSolution(puzzle, solution, judge);) {
+    const int row = random.Range(0, size);
+    const int column = random.Range(0, size);
+    if (puzzle[row][column] != kOpenCell || open_in(row) < open_in(random.Range(0, size))) continue;
+    if (open_in(row) == 1) continue;
+    puzzle[row][column] = solution[row][column];
+    ++given;
+  }
+  return puzzle;
+}
+
+AnagramGridData LevelOf(const Crossword& puzzle, const Crossword& solution, Random& random) {
+  AnagramGridData level{kTexts, {}, StringTable::FromLetters(solution), {}};
+  for (const std::string& letters : MissingLetters(puzzle, solution)) {
+    level.words.push_back(Scrambled(letters, random));
+  }
+  for (int row = 0; row < Count(puzzle); ++row) {
+    for (int column = 0; column < Count(puzzle); ++column) {
+      if (puzzle[row][column] == kOpenCell || puzzle[row][column] == kBlackCell) continue;
+      level.givenLetters.push_back(level.table.At(column, row));
+      level.table.At(column, row) = MarkerGrid::kGivenMark;
+    }
+  }
+  return level;
+}
+
+void MakeAnagramGrid(Workshop& workshop) {
+  const WordStock stock(workshop.assets());
+  const GridFiller judge(Texts(stock.general().begin(), stock.general().end()));
+  Random& random = workshop.random();
+  FreshWords fresh(random);
+  LevelBook<AnagramGridData> book;
+  for (const Shape& shape : kShapes) {
+    for (int number = 0; number < kLevelsOfOneShape; ++number) {
+      const Crossword solution = FindSolution(shape, stock, fresh, random);
+      const auto level = LevelOf(MakePuzzle(shape, solution, judge, random), solution, random);
+      book.Add(level, HintLevelData::OfAnswers(level.Grid().Solution()));
+    }
+  }
+  book.Write(workshop);
+}
+
+const Maker kMaker("anagram_grid", MakeAnagramGrid);
+
+}  // namespace
+}  // namespace nook::makers

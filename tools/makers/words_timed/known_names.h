@@ -1,0 +1,24 @@
+#pragma once
+
+#include <map>
+
+#include "games/words_timed/common/dictionary.h"
+#include "makers/words_timed/level_book.h"
+
+namespace nook::makers {
+
+/// The boys, girls and places that most players know. Levels pose and hint at these; the games
+/// accept many more.
+class KnownNames {
+ public:
+  explicit KnownNames(const Workshop& workshop);
+
+  const Texts& Of(DictionaryType kind) const { return names_.at(kind); }
+  /// In any case.
+  bool Knows(DictionaryType kind, std::string_view name) const;
+
+ private:
+  std::map<DictionaryType, Texts> names_;
+};
+
+}  // namespace nook::makers
