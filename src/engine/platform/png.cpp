@@ -7,12 +7,12 @@
 #include <fstream>
 
 #include "engine/base/log.h"
-#include "engine/platform/handle.h"
+#include "engine/platform/owned.h"
 
 namespace nook {
 namespace {
 
-using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
+using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 constexpr int kFull = 255;
 constexpr int kBitsPerPixel = 32;
 
@@ -39,7 +39,7 @@ std::optional<std::string> Encode(Picture picture) {
   }
   constexpr std::size_t kRoomForHeaders = 4096;
   std::string bytes(2 * picture.pixels.size() * sizeof(Pixel) + kRoomForHeaders, '\0');
-  const Handle<SDL_RWops, SDL_RWclose> stream(
+  const Owned<SDL_RWops, SDL_RWclose> stream(
       SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())));
   const Surface surface = SurfaceOver(picture);
   if (picture.empty() || !stream || !surface || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0)

@@ -10,7 +10,7 @@
 #include FT_OUTLINE_H
 
 #include "engine/base/log.h"
-#include "engine/platform/handle.h"
+#include "engine/platform/owned.h"
 
 namespace nook {
 namespace {
@@ -36,7 +36,7 @@ Picture ToPicture(const FT_Bitmap& bitmap) {
 std::vector<ShapedGlyph> ShapeWith(hb_font_t* font, std::u32string_view text,
                                    hb_direction_t direction,
                                    std::span<const hb_feature_t> features) {
-  const Handle<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
+  const Owned<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
   const int length = static_cast<int>(text.size());
   hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(text.data()), length, 0,
                       length);
@@ -75,17 +75,17 @@ struct Typeface::State {
 
   std::string file;
   float thickening = 0;
-  Handle<hb_font_t, hb_font_destroy> font;
-  Handle<FT_LibraryRec_, FT_Done_FreeType> library;
-  Handle<FT_FaceRec_, FT_Done_Face> face;
+  Owned<hb_font_t, hb_font_destroy> font;
+  Owned<FT_LibraryRec_, FT_Done_FreeType> library;
+  Owned<FT_FaceRec_, FT_Done_Face> face;
 };
 
 Typeface::Typeface(const std::filesystem::path& file, float thickening)
     : state_(std::make_unique<State>()) {
   state_->file = file.string();
   state_->thickening = thickening;
-  const Handle<hb_blob_t, hb_blob_destroy> blob(hb_blob_create_from_file(state_->file.c_str()));
-  const Handle<hb_face_t, hb_face_destroy> face(hb_face_create(blob.get(), 0));
+  const Owned<hb_blob_t, hb_blob_destroy> blob(hb_blob_create_from_file(state_->file.c_str()));
+  const Owned<hb_face_t, hb_face_destroy> face(hb_face_create(blob.get(), 0));
   if (hb_face_get_glyph_count(face.get()) == 0) Log::Error("Cannot read the font {}", state_->file);
   state_->font.reset(hb_font_create(face.get()));
 }

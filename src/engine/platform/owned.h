@@ -11,6 +11,6 @@ struct Releaser {
 
 /// Owns an object of a C library, and hands it to that library's `Release` function in the end.
 template <typename T, auto Release>
-using Handle = std::unique_ptr<T, Releaser<Release>>;
+using Owned = std::unique_ptr<T, Releaser<Release>>;
 
 }  // namespace nook
