@@ -22,8 +22,8 @@ struct PathRDM {
   int index = 0;
 };
 
-/// The cells of MERGE PLUS or FRANTIC TALLY: five columns of numbers, 0 where there is none. A cell's
-/// index is column + row * 5, with row 0 at the bottom.
+/// The cells of MERGE PLUS or FRANTIC TALLY: five columns of numbers, 0 where there is none. A
+/// cell's index is column + row * 5, with row 0 at the bottom.
 class NumberBoard {
  public:
   static constexpr int kColumns = 5;

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <unordered_map>
 
-// The board is filled cell by cell in reading order. All that the remaining cells need to know about
-// the filled ones is which lines cross the frontier between the two, so partial fillings with the
-// same frontier are counted together.
+// The board is filled cell by cell in reading order. All that the remaining cells need to know
+// about the filled ones is which lines cross the frontier between the two, so partial fillings with
+// the same frontier are counted together.
 
 namespace nook::makers {
 namespace {
@@ -55,7 +55,11 @@ using Counts = std::unordered_map<std::uint64_t, int>;
 class CellFiller {
  public:
   CellFiller(int column, int dot, bool can_go_right, bool can_go_down)
-      : left_(column), up_(column + 1), dot_(dot), can_go_right_(can_go_right), can_go_down_(can_go_down) {}
+      : left_(column),
+        up_(column + 1),
+        dot_(dot),
+        can_go_right_(can_go_right),
+        can_go_down_(can_go_down) {}
 
   Counts Fill(const Counts& before) {
     for (const auto& [edges, count] : before) {
@@ -111,7 +115,9 @@ class CellFiller {
     const int second = frontier.OtherEnd(up_);
     const bool closes_a_ring = first == up_;
     if (closes_a_ring) return;
-    Keep(Cleared(frontier).With(std::min(first, second), kOpening).With(std::max(first, second), kClosing));
+    Keep(Cleared(frontier)
+             .With(std::min(first, second), kOpening)
+             .With(std::max(first, second), kClosing));
   }
 
   void Leave(Frontier frontier, int line) {
@@ -119,7 +125,9 @@ class CellFiller {
     if (can_go_right_) Keep(frontier.With(up_, line));
   }
 
-  Frontier Cleared(Frontier frontier) const { return frontier.With(left_, kNoLine).With(up_, kNoLine); }
+  Frontier Cleared(Frontier frontier) const {
+    return frontier.With(left_, kNoLine).With(up_, kNoLine);
+  }
 
   void Keep(Frontier frontier) {
     // After the last cell of a row the frontier moves on to the left side of the next row.
@@ -144,7 +152,8 @@ int CountConnectSolutions(const std::vector<int>& dots, int columns) {
   Counts counts{{0, 1}};
   for (int cell = 0; cell < cells; ++cell) {
     const int column = cell % columns;
-    counts = CellFiller(column, dots[cell], column + 1 < columns, cell + columns < cells).Fill(counts);
+    counts =
+        CellFiller(column, dots[cell], column + 1 < columns, cell + columns < cells).Fill(counts);
   }
   return counts[0];
 }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <memory>
+
+#include "engine/base/assets.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/services/store.h"
+#include "engine/services/user_files.h"
+#include "hub/model/hub_state.h"
+#include "playtest/temporary_folder.h"
+
+namespace nook::hub {
+
+/// The hub's model over a fresh store, without any screen.
+class HubModelTest : public testing::Test {
+ protected:
+  HubModelTest() { calendar_.Set({2027, 3, 1, 10}); }
+
+  /// Enters the hub anew, as after the main menu or a restart.
+  HubState& Visit(LanguageId device_language = LanguageId::kEnglish) {
+    hub_ = std::make_unique<HubState>(assets_, store_, calendar_, random_, device_language);
+    return *hub_;
+  }
+  void SetTable(const std::string& name, std::optional<std::string> json) {
+    assets_.Override("hub/Config/" + name + ".json", std::move(json));
+  }
+  void PassDays(int days) { calendar_.Set(calendar_.Now().AddDays(days)); }
+  std::string Stored(const std::string& key) const { return store_.GetString("LocalData_" + key); }
+  void SaveBoard(GameId game, const char* board, const char* life) {
+    store_.SetInt("LocalData_GameId", static_cast<int>(game));
+    store_.SetString("LocalData_OldGame", board);
+    store_.SetString("LocalData_OldLife", life);
+  }
+
+  LogCapture log_;
+  playtest::TemporaryFolder folder_;
+  UserFiles files_{folder_.path(), Durability::kFast};
+  Store store_{files_};
+  Assets assets_;
+  Calendar calendar_;
+  Random random_{1};
+  std::unique_ptr<HubState> hub_;
+};
+
+}  // namespace nook::hub
