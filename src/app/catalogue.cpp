@@ -1,5 +1,7 @@
 #include "app/catalogue.h"
 
+#include "core/catalogue/game_creator_controller.h"
+
 // Game numbers are stored on the player's device: add entries at the end, and never reorder them.
 
 namespace nook {
@@ -148,7 +150,7 @@ std::vector<SceneRow> Scenes() {
 
       {"MainMenu"},
 
-      {"Games"},
+      {"Games", FactoryOf<GameCreatorController>()},
 
       {"Assisment"},
 

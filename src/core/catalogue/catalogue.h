@@ -20,6 +20,7 @@ struct GameRow {
   std::string icon;  ///< An emoji.
   GameModule module{};
   std::optional<SceneRoute> route{};
+  std::string heading{};  ///< Of its group; filled in when the catalogue is installed.
 };
 
 /// The entries under one heading of the game list.

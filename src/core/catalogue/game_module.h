@@ -3,24 +3,14 @@
 #include <functional>
 
 #include "core/catalogue/level_counts.h"
+#include "engine/scene/node.h"
 
 namespace nook {
-
-class Node;
-
-/// Builds a screen as a child of `parent`.
-using ScreenFactory = std::function<void(Node& parent)>;
-
-/// The factory of a screen class that takes no arguments.
-template <class Screen>
-ScreenFactory ScreenOf() {
-  return [](auto& parent) { parent.template Add<Screen>(); };
-}
 
 /// All that the shell knows of a game. Each game's folder exports one function that makes it:
 ///
 ///   GameModule MissingLetterGame() {
-///     return {.create = ScreenOf<MissingLetterController>(),
+///     return {.create = FactoryOf<MissingLetterController>(),
 ///             .count_levels = LevelsIn("levels/missing_letter.json")};
 ///   }
 struct GameModule {

@@ -1,0 +1,17 @@
+#include "app/app.h"
+
+#include "app/catalogue.h"
+#include "core/catalogue/games_container.h"
+#include "core/settings/volumes.h"
+#include "engine/engine.h"
+
+namespace nook {
+
+void InstallApp(Engine& engine) {
+  engine.Service<GamesContainer>().Install(MakeCatalogue());
+  Volumes::ApplyStored();
+}
+
+void LaunchApp(Engine& engine) { engine.scenes().Load(engine.ConfigText("firstScene")); }
+
+}  // namespace nook

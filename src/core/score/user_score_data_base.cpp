@@ -1,0 +1,104 @@
+#include "core/score/user_score_data_base.h"
+
+#include <algorithm>
+
+#include "core/catalogue/level_info_container.h"
+#include "core/settings/static_datas.h"
+#include "engine/base/lists.h"
+#include "engine/services/user_files.h"
+
+namespace nook {
+
+UserScoreDataBase::UserScoreDataBase(Engine& engine) : files_(engine.files()) { LoadFromJson(); }
+
+void UserScoreDataBase::LoadFromJson() {
+  if (!unsaved_) data_ = ReadFromFile();
+  if (AddMissingRecords() || unsaved_) SaveToJson();
+}
+
+void UserScoreDataBase::SaveToJson() {
+  unsaved_ = !files_.Write(kFileName, data_.ToJson().DumpIndented());
+}
+
+void UserScoreDataBase::ClearAll() {
+  data_ = {};
+  AddMissingRecords();
+  StaticDatas::SetIsFreshInstall(0);
+}
+
+void UserScoreDataBase::UpdateScore(std::string_view game_name, int level_index, float score) {
+  Log::Debug("UpdateScore ---------- {}", game_name);
+  const UserLevelScore* best = FindLevel(game_name, level_index);
+  if (best == nullptr) return;
+  UserLevelScore run = *best;
+  run.SetScore(score);
+  if (run.score > best->score) Record(*FindGame(game_name), level_index, score);
+}
+
+void UserScoreDataBase::ResetScore(std::string_view game_name, int level_index, float score) {
+  Log::Debug("Reset Score ----------for{}", game_name);
+  if (FindLevel(game_name, level_index) == nullptr) return;
+  Record(*FindGame(game_name), level_index, score);
+}
+
+void UserScoreDataBase::Unlock(std::string_view game_name, int level_index) {
+  UserLevelScore* level = FindLevel(game_name, level_index);
+  if (level == nullptr) return;
+  level->isLocked = false;
+  SaveToJson();
+}
+
+const std::vector<UserLevelScore>* UserScoreDataBase::GetLevelScores(std::string_view game_name) {
+  const UserScoreData* game = FindGame(game_name);
+  return game != nullptr ? &game->levels : nullptr;
+}
+
+float UserScoreDataBase::GetGamePercentage(std::string_view game_name) {
+  const UserScoreData* game = FindGame(game_name);
+  return game != nullptr ? game->percentage : 0;
+}
+
+UserScoreData* UserScoreDataBase::FindGame(std::string_view game_name) {
+  const auto found = std::ranges::find(data_.userScoreData, game_name, &UserScoreData::gameName);
+  return found != data_.userScoreData.end() ? &*found : nullptr;
+}
+
+UserLevelScore* UserScoreDataBase::FindLevel(std::string_view game_name, int level_index) {
+  UserScoreData* game = FindGame(game_name);
+  if (game == nullptr || !IsIndex(game->levels, level_index)) return nullptr;
+  return &game->levels[level_index];
+}
+
+UserDataJSon UserScoreDataBase::ReadFromFile() {
+  UserDataJSon read;
+  const auto parse = [&read](const std::string& text) {
+    read = Json::Parse(text).As<UserDataJSon>();
+    return true;
+  };
+  if (!files_.Read(kFileName, parse)) Log::Info(" FIle not found");
+  return read;
+}
+
+bool UserScoreDataBase::AddMissingRecords() {
+  bool added = false;
+  for (const LevelInfoList& module : LevelInfoContainer::Instance().ModuleList()) {
+    if (FindGame(module.moduleName) == nullptr) {
+      data_.userScoreData.emplace_back().gameName = module.moduleName;
+      added = true;
+    }
+    if (FindGame(module.moduleName)->AddMissingLevels(module)) added = true;
+  }
+  if (added) data_.CalculateOverAllPercentage();
+  return added;
+}
+
+void UserScoreDataBase::Record(UserScoreData& game, int level_index, float score) {
+  UserLevelScore& level = game.levels[level_index];
+  level.SetScore(score);
+  if (level.percentage >= kUnlockPercentage) game.UnlockNextLevel(level_index);
+  game.CalculatePercentage();
+  data_.CalculateOverAllPercentage();
+  SaveToJson();
+}
+
+}  // namespace nook
