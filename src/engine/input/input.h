@@ -46,6 +46,8 @@ class Input {
  private:
   using Slot = PointerHandlers::Handler PointerHandlers::*;
 
+  Node* HitWithin(Node& node, Vec2 position) const;
+  static Node* TopmostForBack(Node& node);
   void Deliver(const InputEvent& event);
   void Press();
   void Move();

@@ -35,6 +35,7 @@ class [[nodiscard]] Step {
 
   /// What the scheduler needs to know of a paused step and the steps inside it.
   struct Thread {
+    const Job* job = nullptr;
     Frame innermost;
     Pause pause;
   };

@@ -17,7 +17,10 @@ class Task {
   /// Ends it where it is; no callback of it runs any more. Safe from inside itself.
   void Kill() const;
 
- protected:
+  /// The job behind the handle, while it runs.
+  std::shared_ptr<Job> job() const;
+
+ private:
   std::weak_ptr<Job> job_;
 };
 

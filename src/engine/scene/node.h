@@ -277,6 +277,8 @@ class Node {
 
   Engine& engine_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  /// Made when it is destroyed, and gone when its memory is.
+  std::shared_ptr<void> existence_;
   Node* parent_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<Connection> connections_;
@@ -306,6 +308,7 @@ class Node {
   bool active_ = true;
   bool enabled_ = false;
   bool started_ = false;
+  bool told_of_end_ = false;
   bool interactable_ = true;
   bool blocks_taps_ = true;
   bool clips_ = false;

@@ -15,7 +15,7 @@ class Stage {
   void Resize(Vec2 size) { root_.SetSize(size.x, size.y); }
 
   void QueueStart(Node& node) { to_start_.emplace_back(&node); }
-  void QueueRemoval(Node& node) { to_remove_.push_back(&node); }
+  void QueueRemoval(Node& node) { to_remove_.emplace_back(&node, node.existence_); }
   bool has_work() const { return !to_start_.empty() || !to_remove_.empty(); }
   /// Runs OnStart() of the nodes that were enabled for the first time.
   void StartNewNodes();
@@ -34,7 +34,7 @@ class Stage {
 
   Node root_;
   std::vector<Handle<Node>> to_start_;
-  std::vector<Node*> to_remove_;
+  std::vector<std::pair<Node*, std::weak_ptr<void>>> to_remove_;
 };
 
 }  // namespace nook

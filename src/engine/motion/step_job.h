@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/motion/scheduler.h"
+#include "engine/motion/step.h"
+
+namespace nook {
+
+/// Resumes a step whenever its pause is over.
+class StepJob : public Job {
+ public:
+  StepJob(Node& owner, Step step);
+
+  void Advance(const FrameTime& time) override;
+  void Resume();
+
+ private:
+  Step step_;
+  Step::Thread thread_;
+  double waited_ = 0;
+};
+
+}  // namespace nook
