@@ -64,16 +64,20 @@ class InputField::Text : public Label {
     const bool scrolls = !Fits(text_layout(), size());
     if (scrolls) canvas.PushClip(bounds().Inset(-kCaretWidth));
     Label::Draw(canvas);
-    if (field_.focused()) {
-      const TextLayout& set = text_layout();
-      const Vec2 middle =
-          TextRect().origin() + set.carets[field_.caret()].top + Vec2{0, set.line_height / 2};
-      canvas.FillRoundedRect(Rect::Around(middle, {kCaretWidth, set.font_size}), kRound, color());
-    }
+    if (field_.focused()) canvas.FillRoundedRect(CaretRect(), kRound, color());
     if (scrolls) canvas.PopClip();
   }
 
  private:
+  Rect CaretRect() const {
+    const TextLayout& set = text_layout();
+    Vec2 middle = TextRect().origin() + set.carets[field_.caret()].top + Vec2{0, set.line_height / 2};
+    // It stands before the placeholder rather than striking through it.
+    const Label& placeholder = field_.placeholder_;
+    if (text().empty() && !placeholder.text().empty()) middle.x = placeholder.TextRect().x - kCaretWidth;
+    return Rect::Around(middle, {kCaretWidth, set.font_size});
+  }
+
   const InputField& field_;
 };
 
@@ -155,7 +159,6 @@ void InputField::DrawOver(Canvas& canvas) const {
 }
 
 void InputField::OnKey(Key key) {
-  if (!IsInteractable()) return;
   switch (key) {
     case Key::kEnter:
       return EndEdit();
@@ -177,7 +180,7 @@ void InputField::OnKey(Key key) {
 }
 
 void InputField::OnText(const std::string& text) {
-  if (IsInteractable()) Type(text);
+  Type(text);
 }
 
 void InputField::OnFocusLost() {
