@@ -29,7 +29,8 @@ Json ReadConfig(const std::string& path) {
 EngineOptions OptionsFor(const CommandLine& line) {
   EngineOptions options;
   Require(options.assets.Exists("app.json") && options.assets.Exists("fonts/main.ttf"),
-          "the game's files are missing from {}; \"make run\" puts them there", options.assets.folder());
+          "the game's files are missing from {}; \"make run\" puts them there",
+          options.assets.folder());
   if (!line.config_file.empty()) options.config = ReadConfig(line.config_file);
   options.user_folder = line.user_folder.empty() ? DefaultUserFolder() : line.user_folder;
   options.seed = std::chrono::system_clock::now().time_since_epoch().count();

@@ -7,7 +7,9 @@
 namespace nook {
 namespace {
 
-CommandLine Parsed(std::vector<std::string_view> arguments) { return CommandLine::Parse(arguments); }
+CommandLine Parsed(std::vector<std::string_view> arguments) {
+  return CommandLine::Parse(arguments);
+}
 
 TEST(CommandLineTest, ReadsOptionsAndRefusesWhatItDoesNotUnderstand) {
   const CommandLine line = Parsed({"--config", "a.json", "--version", "--data", "saves"});

@@ -71,10 +71,12 @@ class InputField::Text : public Label {
  private:
   Rect CaretRect() const {
     const TextLayout& set = text_layout();
-    Vec2 middle = TextRect().origin() + set.carets[field_.caret()].top + Vec2{0, set.line_height / 2};
+    Vec2 middle =
+        TextRect().origin() + set.carets[field_.caret()].top + Vec2{0, set.line_height / 2};
     // It stands before the placeholder rather than striking through it.
     const Label& placeholder = field_.placeholder_;
-    if (text().empty() && !placeholder.text().empty()) middle.x = placeholder.TextRect().x - kCaretWidth;
+    if (text().empty() && !placeholder.text().empty())
+      middle.x = placeholder.TextRect().x - kCaretWidth;
     return Rect::Around(middle, {kCaretWidth, set.font_size});
   }
 
@@ -179,9 +181,7 @@ void InputField::OnKey(Key key) {
   }
 }
 
-void InputField::OnText(const std::string& text) {
-  Type(text);
-}
+void InputField::OnText(const std::string& text) { Type(text); }
 
 void InputField::OnFocusLost() {
   Redraw();
