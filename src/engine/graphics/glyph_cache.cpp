@@ -10,6 +10,7 @@ namespace nook {
 namespace {
 
 constexpr float kWidestEmoji = 136;
+constexpr std::size_t kMostDecodedEmoji = 64;
 constexpr int kLargestSprite = Atlas::kSide / 2;
 constexpr int kSpriteSource = 0xFF;  // Stands where a glyph's key has its face.
 
@@ -44,7 +45,7 @@ const Atlas::Entry* GlyphCache::FindEmoji(std::uint32_t glyph, float width) {
   const int pixels = WholePixels(std::min(width, kWidestEmoji));
   const std::uint64_t key = KeyOf(static_cast<int>(Face::kEmoji), glyph, pixels);
   if (const Atlas::Entry* entry = atlas_.Find(key)) return entry;
-  return atlas_.Add(key, AtWidth(fonts_.typeface(Face::kEmoji).ColorPicture(glyph), pixels));
+  return atlas_.Add(key, AtWidth(DecodedEmoji(glyph), pixels));
 }
 
 const Atlas::Entry* GlyphCache::FindSprite(const Sprite& sprite, float width) {
@@ -54,6 +55,13 @@ const Atlas::Entry* GlyphCache::FindSprite(const Sprite& sprite, float width) {
   const std::uint64_t key = KeyOf(kSpriteSource, sprite.key(), pixels);
   if (const Atlas::Entry* entry = atlas_.Find(key)) return entry;
   return atlas_.Add(key, AtWidth(picture, pixels));
+}
+
+const Picture& GlyphCache::DecodedEmoji(std::uint32_t glyph) {
+  if (const auto found = decoded_emoji_.find(glyph); found != decoded_emoji_.end())
+    return found->second;
+  if (decoded_emoji_.size() >= kMostDecodedEmoji) decoded_emoji_.clear();
+  return decoded_emoji_[glyph] = fonts_.typeface(Face::kEmoji).ColorPicture(glyph);
 }
 
 }  // namespace nook

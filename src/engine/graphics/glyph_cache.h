@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 
 #include "engine/graphics/atlas.h"
 #include "engine/graphics/text_layout.h"
@@ -26,8 +27,12 @@ class GlyphCache {
   Atlas& atlas() { return atlas_; }
 
  private:
+  const Picture& DecodedEmoji(std::uint32_t glyph);
+
   Fonts& fonts_;
   Atlas atlas_;
+  /// An emoji that grows in is needed at several sizes, and decoding it is the slow part.
+  std::unordered_map<std::uint32_t, Picture> decoded_emoji_;
 };
 
 }  // namespace nook

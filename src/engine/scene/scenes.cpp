@@ -1,6 +1,7 @@
 #include "engine/scene/scenes.h"
 
 #include "engine/base/error.h"
+#include "engine/base/log.h"
 
 namespace nook {
 
@@ -29,6 +30,7 @@ void Scenes::OpenNext() {
   const auto factory = factories_.find(name_);
   Require(factory != factories_.end(), "there is no scene \"{}\"", name_);
   current_ = &holder_.Adopt(factory->second(), {.name = name_, .width = kFill, .height = kFill});
+  Log::Debug("Opened scene \"{}\"", name_);
   loaded.Emit(name_);
 }
 
