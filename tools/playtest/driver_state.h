@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+
+#include "playtest/driver.h"
+#include "playtest/temporary_folder.h"
+
+namespace nook::playtest {
+
+/// What the driver's source files share.
+struct Driver::State {
+  // The device, which outlasts a launch.
+  DriverOptions options;
+  std::optional<TemporaryFolder> temporary_folder;
+  LogCapture log;
+  Assets assets;
+  Json config = Json::Object();
+  DateTime clock{2027, 1, 4, 10};
+  VideoOutcome video = VideoOutcome::kEarned;
+  std::vector<std::string> opened_urls;
+  int launches = 0;
+
+  // One launch.
+  std::unique_ptr<Engine> engine;
+  Connection url_listener;
+  Connection scene_listener;
+  bool started = false;
+  Vec2 finger;
+  /// The game that Open went to, until the main menu shows.
+  std::string opened_game;
+  std::vector<std::string> checkpoints;
+};
+
+}  // namespace nook::playtest
