@@ -4,10 +4,12 @@
 #include "core/catalogue/games_container.h"
 #include "core/settings/volumes.h"
 #include "engine/engine.h"
+#include "ui/look.h"
 
 namespace nook {
 
 void InstallApp(Engine& engine) {
+  engine.SetBackdrop(ui::kBackdropTop, ui::kBackdropBottom);
   engine.Service<GamesContainer>().Install(MakeCatalogue());
   Volumes::ApplyStored();
 }

@@ -255,6 +255,11 @@ void Node::SetAlign(Align align) {
   Remeasure();
 }
 
+void Node::SetOverlay() {
+  place_.overlay = true;
+  Remeasure();
+}
+
 void Node::SetMargin(Insets margin) {
   if (place_.margin == margin) return;
   place_.margin = margin;

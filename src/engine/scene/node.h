@@ -133,6 +133,8 @@ class Node {
   void SetMinHeight(float height);
   void SetAlign(Align align);
   void SetMargin(Insets margin);
+  /// Leaves its parent's row, column or grid, and lies over the whole of it.
+  void SetOverlay();
 
   /// These bring the layout up to date first.
   Vec2 size() const;
