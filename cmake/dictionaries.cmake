@@ -13,7 +13,7 @@ target_compile_options(make_dictionaries PRIVATE -O1)
 set(not_posed ${PROJECT_SOURCE_DIR}/tools/dictionaries/not_posed.txt)
 set(dictionaries_dir ${PROJECT_BINARY_DIR}/data/dictionaries)
 set(dictionaries general common proper_nouns one_syllable two_syllables three_syllables
-                 five_syllables compounds pronunciations nouns plurals three_syllable_nouns
+                 five_syllables compounds screened pronunciations nouns plurals three_syllable_nouns
                  three_syllable_verbs three_syllable_adjectives three_syllable_adverbs)
 list(TRANSFORM dictionaries REPLACE "(.+)" "${dictionaries_dir}/\\1.txt")
 

@@ -105,6 +105,7 @@ void Assemble(const fs::path& spelling, const fs::path& speech, const fs::path& 
   // Only words that are spelt alike everywhere are posed.
   const GradedWords candidates = ReadSpellings(spelling, {"english"}, {"words"}, kPosedSize);
   const Pronunciations pronunciations(speech / "cmudict-en-us.dict");
+  const Screen screen(not_posed);
 
   const auto of_syllables = [&](int count) {
     return Select(general, [&](auto& word) { return HasSyllables(word, count, pronunciations); });
@@ -112,7 +113,8 @@ void Assemble(const fs::path& spelling, const fs::path& speech, const fs::path& 
   fs::create_directories(out);
   Write(out / "proper_nouns.txt", ProperNouns(names, general));
   Write(out / "common.txt",
-        CommonWords(candidates, ReadUsage(speech / "en-us.lm.bin"), Screen(not_posed)));
+        CommonWords(candidates, ReadUsage(speech / "en-us.lm.bin"), screen));
+  Write(out / "screened.txt", Select(general, [&](auto& word) { return screen.Blocks(word); }));
   Write(out / "one_syllable.txt", of_syllables(1));
   Write(out / "two_syllables.txt", of_syllables(2));
   const Words three_syllables = of_syllables(3);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/words/game_logics.h"
+#include "core/words/letters.h"
 #include "engine/base/assets.h"
 #include "engine/base/lists.h"
 #include "engine/base/strings.h"
@@ -40,12 +41,6 @@ bool IsListed(std::string_view word, std::string_view list) {
   return Contains(list, fmt::format(" {} ", word));
 }
 
-std::string SortedLetters(std::string_view word) {
-  std::string letters = ToLower(word);
-  std::ranges::sort(letters);
-  return letters;
-}
-
 bool IsVowelSound(const std::string& sound) { return GameLogics::CheckVowel(sound.substr(0, 1)); }
 
 // What `stem` may have been before an ending was put on: "hop", "hopp", "mak", "happi".
@@ -69,6 +64,7 @@ int ReachAt(int level, int levels, int first, int last) {
 WordStock::WordStock(const Assets& assets)
     : lexicon_(assets),
       general_(lexicon_.General()),
+      screened_(lexicon_.List("dictionaries/screened.txt")),
       common_(SplitLines(assets.ReadText(dictionary::kCommon))) {
   for (int rank = 0; rank < Count(common_); ++rank) ranks_[common_[rank]] = rank;
   for (const std::string& word : common_) {
@@ -101,16 +97,15 @@ WordStock::Words WordStock::Posable(int shortest, int longest, int reach) const 
 
 WordStock::Words WordStock::Matching(std::string_view pattern) const {
   const std::string wanted = ToLower(pattern);
-  const auto fits = [](char letter, char place) { return place == '_' || place == letter; };
   Words words;
   for (const std::string_view word : general_) {
-    if (std::ranges::equal(word, wanted, fits)) words.emplace_back(word);
+    if (FitsGaps(word, wanted)) words.emplace_back(word);
   }
   return words;
 }
 
 WordStock::Words WordStock::Anagrams(std::string_view letters) const {
-  const auto found = by_letters_.find(SortedLetters(letters));
+  const auto found = by_letters_.find(SortedLetters(ToLower(letters)));
   return found == by_letters_.end() ? Words() : found->second;
 }
 

@@ -36,6 +36,8 @@ class WordStock {
   bool IsCommon(std::string_view word, int reach = kAnyCommon) const { return Rank(word) < reach; }
   /// Common, and neither an inflection ("cats", "walked", "slowly") nor a little word of grammar.
   bool IsPosable(std::string_view word, int reach = kAnyCommon) const;
+  /// A word that a puzzle must not show or suggest, not even by accident.
+  bool IsScreened(std::string_view word) const { return screened_.Contains(word); }
   /// The posable words of these lengths, the most used first.
   Words Posable(int shortest, int longest, int reach = kAnyCommon) const;
 
@@ -56,6 +58,7 @@ class WordStock {
 
   Lexicon lexicon_;
   const WordList& general_;
+  const WordList& screened_;
   Words common_;
   std::unordered_map<std::string, int> ranks_;
   std::vector<bool> posable_;

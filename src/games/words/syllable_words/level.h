@@ -1,0 +1,18 @@
+#pragma once
+
+#include "games/words/plain/level.h"
+
+namespace nook::words {
+
+/// Syllables, and the words that they join into.
+struct SyllableWordsData : PlainLevel {
+  static constexpr LevelFile kFile{"levels/syllable_words.json", "syllableWordsDatas"};
+  static SyllableWordsData FromJson(const Json& json);
+  Json ToJson() const;
+
+  /// The syllables, clockwise round the ring.
+  Texts questions;
+  Texts answers;
+};
+
+}  // namespace nook::words
