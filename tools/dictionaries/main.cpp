@@ -112,8 +112,7 @@ void Assemble(const fs::path& spelling, const fs::path& speech, const fs::path& 
   };
   fs::create_directories(out);
   Write(out / "proper_nouns.txt", ProperNouns(names, general));
-  Write(out / "common.txt",
-        CommonWords(candidates, ReadUsage(speech / "en-us.lm.bin"), screen));
+  Write(out / "common.txt", CommonWords(candidates, ReadUsage(speech / "en-us.lm.bin"), screen));
   Write(out / "screened.txt", Select(general, [&](auto& word) { return screen.Blocks(word); }));
   Write(out / "one_syllable.txt", of_syllables(1));
   Write(out / "two_syllables.txt", of_syllables(2));

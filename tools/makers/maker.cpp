@@ -23,6 +23,17 @@ std::vector<std::string> Workshop::ReadMaterialLines(std::string_view path) cons
   return lines;
 }
 
+std::vector<std::vector<std::string>> Workshop::ReadMaterialRecords(std::string_view path,
+                                                                    int fields) const {
+  std::vector<std::vector<std::string>> records;
+  for (const std::string& line : ReadMaterialLines(path)) {
+    auto& record = records.emplace_back();
+    for (const std::string& field : Split(line, '|')) record.push_back(Trim(field));
+    Require(std::ssize(record) == fields, "{}: \"{}\" needs {} fields", path, line, fields);
+  }
+  return records;
+}
+
 void Workshop::WriteText(std::string_view path, std::string_view text) const {
   const auto target = std::filesystem::path(output_folder_) / path;
   std::filesystem::create_directories(target.parent_path());

@@ -24,6 +24,9 @@ class Workshop {
   std::string ReadMaterial(std::string_view path) const;
   /// The same file as trimmed lines, without empty ones and those that start with '#'.
   std::vector<std::string> ReadMaterialLines(std::string_view path) const;
+  /// Those lines, each split at '|' into exactly `fields` trimmed fields.
+  std::vector<std::vector<std::string>> ReadMaterialRecords(std::string_view path,
+                                                            int fields) const;
 
   /// Write a file under data/, such as "levels/missing_letter.json".
   void WriteText(std::string_view path, std::string_view text) const;

@@ -27,8 +27,8 @@ bool CanSpell(std::string_view word, std::string_view letters) {
 }
 
 bool FitsGaps(std::string_view word, std::string_view pattern) {
-  return std::ranges::equal(word, pattern,
-                            [](char letter, char place) { return place == '_' || place == letter; });
+  return std::ranges::equal(
+      word, pattern, [](char letter, char place) { return place == '_' || place == letter; });
 }
 
 }  // namespace nook

@@ -178,7 +178,8 @@ Texts Answers(const Question& question, WordStock& stock, const KnownNames& know
 void MakeAlphabetTreasures(Workshop& workshop) {
   WordStock stock(workshop.assets());
   const KnownNames known(workshop);
-  const std::vector<Texts> sentences = ReadRecords(workshop, "t_sentences.txt", 1);
+  const std::vector<Texts> sentences =
+      workshop.ReadMaterialRecords("words_timed/material/t_sentences.txt", 1);
   const std::vector<Ask> asks = AllQuestions();
   LevelBook<AlphabetTeasuresData> book;
   for (int number = 0; number < Count(asks) / kQuestionsInLevel; ++number) {

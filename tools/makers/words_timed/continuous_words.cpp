@@ -17,7 +17,8 @@ const LevelTexts kTexts{
 
 void MakeContinuousWords(Workshop& workshop) {
   LevelBook<ContinuousWordsData> book;
-  for (const Texts& record : ReadRecords(workshop, "sentences.txt", 1)) {
+  for (const Texts& record :
+       workshop.ReadMaterialRecords("words_timed/material/sentences.txt", 1)) {
     const ContinuousWordsData level{kTexts, ReplaceAll(record[0], " ", ""), record[0]};
     Require(!ReadsAsAnswer(level, level.question), "\"{}\" is solved from the start", record[0]);
     book.Add(level, HintLevelData::OfAnswers({level.answerOption}));

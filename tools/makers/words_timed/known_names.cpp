@@ -10,7 +10,8 @@ KnownNames::KnownNames(const Workshop& workshop) {
   const std::map<std::string, DictionaryType> kinds = {{"boys", DictionaryType::BoysNames},
                                                        {"girls", DictionaryType::GirlsNames},
                                                        {"places", DictionaryType::PlacesNames}};
-  for (const Texts& record : ReadRecords(workshop, "known_names.txt", 2)) {
+  for (const Texts& record :
+       workshop.ReadMaterialRecords("words_timed/material/known_names.txt", 2)) {
     for (const std::string& name : SplitWords(record[1]))
       names_[kinds.at(record[0])].push_back(name);
   }

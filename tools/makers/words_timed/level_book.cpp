@@ -27,17 +27,6 @@ std::string FreshWords::Take(const Texts& words,
   return word;
 }
 
-std::vector<Texts> ReadRecords(const Workshop& workshop, std::string_view file, int fields) {
-  std::vector<Texts> records;
-  for (const auto& line :
-       workshop.ReadMaterialLines(fmt::format("words_timed/material/{}", file))) {
-    Texts& record = records.emplace_back();
-    for (const std::string& field : Split(line, '|')) record.push_back(Trim(field));
-    Require(Count(record) == fields, "\"{}\" does not have {} fields", line, fields);
-  }
-  return records;
-}
-
 std::string Scrambled(const std::string& letters, Random& random) {
   if (letters.empty() || letters.find_first_not_of(letters[0]) == std::string::npos) return letters;
   std::string scrambled = letters;

@@ -50,9 +50,6 @@ class FreshWords {
   std::set<std::string> used_;
 };
 
-/// The fields of each line of a hand-written file, which are separated by "|".
-std::vector<Texts> ReadRecords(const Workshop& workshop, std::string_view file, int fields);
-
 /// The letters in an order that differs from the given one, if there is such an order.
 std::string Scrambled(const std::string& letters, Random& random);
 

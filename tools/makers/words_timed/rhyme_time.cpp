@@ -109,7 +109,8 @@ void AddLevel(const std::vector<Row>& rows, int most_slots, Random& random,
 
 std::vector<Pair> ReadPairs(const Workshop& workshop, const WordStock& stock) {
   std::vector<Pair> pairs;
-  for (const Texts& record : ReadRecords(workshop, "rhyming_pairs.txt", 2)) {
+  for (const Texts& record :
+       workshop.ReadMaterialRecords("words_timed/material/rhyming_pairs.txt", 2)) {
     const Texts words = SplitWords(record[0]);
     Require(words.size() == 2 && stock.Rhyme(words[0]) == stock.Rhyme(words[1]),
             "{} is no rhyming pair", record[0]);

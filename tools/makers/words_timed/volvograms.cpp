@@ -140,7 +140,8 @@ bool TryLevel(const std::vector<Texts>& records, Random& random, LevelBook<Volvo
 
 void MakeVolvograms(Workshop& workshop) {
   Random& random = workshop.random();
-  std::vector<Texts> records = ReadRecords(workshop, "reversed_words.txt", 3);
+  std::vector<Texts> records =
+      workshop.ReadMaterialRecords("words_timed/material/reversed_words.txt", 3);
   LevelBook<VolvogramData> book;
   for (int number = 0; number < kLevels; ++number) {
     // The easiest pairs that are left have often proved hard to cross, so two levels in three drop

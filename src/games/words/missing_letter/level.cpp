@@ -13,8 +13,8 @@ constexpr int kLongestWord = 8;
 MissingLetterQuestions MissingLetterQuestions::FromJson(const Json& json) {
   const MissingLetterQuestions word{json.Get<std::string>("question"),
                                     ReadWord(json, "answer", kLongestWord)};
-  Require(Has(word.question, '_') && FitsGaps(word.answer, word.question),
-          "{} is not {} with gaps", word.question, word.answer);
+  Require(Has(word.question, '_') && FitsGaps(word.answer, word.question), "{} is not {} with gaps",
+          word.question, word.answer);
   return word;
 }
 

@@ -80,9 +80,9 @@ void Check(const Question& q) {
   Require(!q.checkWordLength || q.wordLength > 0, "wordLength must be above 0");
   Require(!q.CheckLetterOnSpecificLocation || HasPlacedLetters(q),
           "checkWordType names no test, or its letters and their count differ");
-  Require(!q.canCheckExistanceCount ||
-              (IsCapitalWord(q.existanceWord) && Count(q.existanceWord) == 1),
-          "existanceWord must be one capital");
+  Require(
+      !q.canCheckExistanceCount || (IsCapitalWord(q.existanceWord) && Count(q.existanceWord) == 1),
+      "existanceWord must be one capital");
   Require(!q.checkVowel || q.cannotContainVowels || q.containVowels,
           "the vowel test asks for nothing");
   Require(!q.isAnagram || std::ranges::any_of(q.anagramWord, IsCapitalWord),

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/base/strings.h"
-
 namespace nook::words {
 
 std::vector<SquidBox> BoxesOf(SquidSlotShapeType shape) {
@@ -80,24 +78,6 @@ bool SquidBoard::IsComplete() const {
     if (!IsTaken(piece)) return false;
   }
   return true;
-}
-
-int SquidBoard::CountSolutions(const WordList& words, int first_piece) {
-  const int width = question_.width();
-  const Texts letters = Letters();
-  for (auto row = letters.begin(); row != letters.end(); row += width) {
-    const std::string word = Join(Texts(row, row + width), "");
-    if (Count(word) == width && !words.Contains(word)) return 0;
-  }
-  if (first_piece == Count(anchors_)) return Has(letters, "") ? 0 : 1;
-
-  int solutions = 0;
-  for (int cell = 0; cell < Count(letters); ++cell) {
-    if (!letters[cell].empty() || !Place(first_piece, cell)) continue;
-    solutions += CountSolutions(words, first_piece + 1);
-    ReturnToTray(first_piece);
-  }
-  return solutions;
 }
 
 Texts SquidBoard::Letters() const {

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "core/words/word_list.h"
 #include "games/words/squid_shapes/level.h"
 
 namespace nook::words {
@@ -36,15 +35,10 @@ class SquidBoard {
   std::vector<int> CellsOf(int piece) const;
   bool IsTaken(int piece) const;
   bool IsComplete() const;
-
-  /// In how many ways the pieces from `first_piece` on can be placed so that every row is in
-  /// `words`. A fair level has one.
-  int CountSolutions(const WordList& words, int first_piece = 0);
-
- private:
   /// The letter in every cell; empty for a free one.
   Texts Letters() const;
 
+ private:
   const SquidQuestions& question_;
   std::vector<std::optional<int>> anchors_;
 };

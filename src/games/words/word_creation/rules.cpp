@@ -27,17 +27,6 @@ void WordChain::Add(std::string_view typed) {
   added_.push_back(previous_);
 }
 
-std::optional<WordChain> WordChain::CompletedFrom(const Texts& stock) const {
-  if (is_complete()) return *this;
-  for (const std::string& word : stock) {
-    if (!Accepts(word)) continue;
-    WordChain longer = *this;
-    longer.Add(word);
-    if (auto complete = longer.CompletedFrom(stock)) return complete;
-  }
-  return std::nullopt;
-}
-
 bool WordChain::IsLinked(const std::string& word) const {
   using enum WordCreationLogics;
   switch (level_.wordCreationLogics) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "core/words/lexicon.h"
 #include "games/words/word_creation/level.h"
 
@@ -20,9 +18,6 @@ class WordChain {
   bool is_complete() const { return Count(added_) + 1 >= level_.CreateWords; }
   /// The words after the start word.
   const Texts& added() const { return added_; }
-
-  /// This chain completed with words of `stock`, if that can be done. It proves a level sound.
-  std::optional<WordChain> CompletedFrom(const Texts& stock) const;
 
  private:
   bool IsLinked(const std::string& word) const;
