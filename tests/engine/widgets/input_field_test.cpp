@@ -1,11 +1,7 @@
 #include "engine/widgets/input_field.h"
 
-#include <gmock/gmock.h>
-
-#include "engine/engine.h"
-#include "engine/input/input.h"
 #include "engine/widgets/label.h"
-#include "playtest/temporary_folder.h"
+#include "support/world.h"
 
 namespace nook {
 namespace {
@@ -13,29 +9,13 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class InputFieldTest : public testing::Test {
+class InputFieldTest : public WorldTest {
  protected:
   InputFieldTest() {
     field_.on_end_edit = [this](const std::string& text) { events_.push_back("end " + text); };
     Tick();
   }
 
-  void Tick() { engine_.Tick(1 / 60.0f); }
-  void Send(InputEvent event) {
-    engine_.input().Post(std::move(event));
-    Tick();
-  }
-  void Tap(Vec2 position) {
-    Send({.type = InputEvent::Type::kPress, .position = position});
-    Send({.type = InputEvent::Type::kRelease, .position = position});
-  }
-  void Tap(const Node& node) { Tap(node.WorldRect().centre()); }
-  void Type(std::string text) { Send({.type = InputEvent::Type::kText, .text = std::move(text)}); }
-  void Press(Key key) { Send({.type = InputEvent::Type::kKey, .key = key}); }
-
-  std::vector<std::string> events_;
-  playtest::TemporaryFolder folder_;
-  Engine engine_{{.user_folder = folder_.path()}};
   Node& page_ = engine_.overlay().AddColumn(24);
   InputField& field_ = page_.Add<InputField>({.width = 500});
 };
