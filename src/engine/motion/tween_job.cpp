@@ -95,7 +95,16 @@ void SequenceJob::Insert(float time, std::shared_ptr<TweenJob> tween) {
 
 void SequenceJob::Show(float progress) {
   const double position = std::clamp(progress, 0.0f, 1.0f) * double{duration_};
-  const bool forwards = position >= std::exchange(position_, position);
+  // A long step stops at each start on the way, so that things happen in the order of their times.
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    if (entries_[i].time > position_ && entries_[i].time < position) MoveTo(entries_[i].time);
+  }
+  MoveTo(position);
+}
+
+void SequenceJob::MoveTo(double position) {
+  const bool forwards = position >= position_;
+  position_ = position;
   const size_t count = entries_.size();
   for (size_t i = 0; i < count && alive(); ++i) {
     const Entry entry = entries_[forwards ? i : count - 1 - i];

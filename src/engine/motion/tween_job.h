@@ -101,6 +101,8 @@ class SequenceJob : public TweenJob {
     std::shared_ptr<TweenJob> tween;
   };
 
+  void MoveTo(double position);
+
   std::vector<Entry> entries_;
   double position_ = 0;
 };
