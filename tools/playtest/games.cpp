@@ -1,5 +1,7 @@
 #include "playtest/games.h"
 
+#include "core/ads/ads_manager.h"
+#include "core/ads/local_ad_provider.h"
 #include "core/catalogue/games_container.h"
 #include "core/catalogue/level_info_container.h"
 #include "core/settings/navigation.h"
@@ -8,6 +10,22 @@
 
 namespace nook::playtest {
 namespace {
+
+/// The local provider, except that a video ends by itself in the next frame.
+class ScriptedVideos : public LocalAdProvider {
+ public:
+  explicit ScriptedVideos(const VideoOutcome& outcome) : outcome_(outcome) {}
+
+ private:
+  void PlayVideo(AdFormat format) override {
+    AfterReal(0, [this, format] {
+      if (outcome_ == VideoOutcome::kFailed) return Report(format, AdEvent::kFailedToShow);
+      FinishVideo(format, outcome_ == VideoOutcome::kEarned);
+    });
+  }
+
+  const VideoOutcome& outcome_;
+};
 
 GamesContainer& Games(Driver& driver) { return driver.engine().Service<GamesContainer>(); }
 
@@ -78,6 +96,8 @@ std::string GameOnScreen(Driver& driver) {
   return driver.scene() == kMainMenuScene ? "" : Navigation::CurrentSelectGameName();
 }
 
-void ScriptVideos(Engine& /*engine*/, const VideoOutcome& /*outcome*/) {}
+void ScriptVideos(Engine& engine, const VideoOutcome& outcome) {
+  engine.Service<AdsManager>().Init<ScriptedVideos>(outcome);
+}
 
 }  // namespace nook::playtest

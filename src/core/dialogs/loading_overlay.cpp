@@ -1,0 +1,56 @@
+#include "core/dialogs/loading_overlay.h"
+
+#include "core/ads/ads_manager.h"
+#include "core/helpers/numbers.h"
+#include "ui/ui.h"
+
+namespace nook {
+namespace {
+
+constexpr float kSecondsBeforeAd = 1.1f;
+constexpr float kSecondsBeforeScene = 0.8f;
+constexpr float kFillSeconds = 0.4f;
+constexpr float kFadeSeconds = 0.2f;
+
+}  // namespace
+
+LoadingOverlay::LoadingOverlay() : Scrim(ui::kScrim.WithAlpha(0.97f)) {
+  SetName("LoadingOverlay");
+  Node& column = AddColumn(ui::kWideGap, {.width = 720});
+  column.Add<Emoji>("🧩", 200);
+  column.Add<Label>(Tr("Loading"), ui::kButtonText);
+  bar_ = &column.Add<ui::ProgressBar>(ui::kHint, ui::kGlass, 32);
+  percent_ = &column.Add<Label>("", ui::kNote);
+  SetActive(false);
+}
+
+void LoadingOverlay::Show(float linger_seconds, Action action) {
+  if (active()) return;
+  SetActive(true);
+  BringToFront();
+  FadeTo(1, kFadeSeconds).From(0.1f).Unscaled();
+  bar_->SetFill(0);
+  ShowProgress(50);
+
+  const Action finish = [this, action = std::move(action)] {
+    SetActive(false);
+    Call(action);
+  };
+  const Action after_ad = [this, linger_seconds, finish] {
+    ShowProgress(100);
+    AfterReal(linger_seconds, finish);
+  };
+  AfterReal(kSecondsBeforeAd,
+            [this, after_ad] { AdsManager::Instance().ShowFullScreenAds(*this, after_ad); });
+}
+
+void LoadingOverlay::LeaveFor(std::string scene) {
+  Show(kSecondsBeforeScene, [this, scene = std::move(scene)] { engine().scenes().Load(scene); });
+}
+
+void LoadingOverlay::ShowProgress(int percent) {
+  percent_->SetText(fmt::format("{}%", percent));
+  bar_->FillTo(Ratio(percent, 100), kFillSeconds).Unscaled();
+}
+
+}  // namespace nook
