@@ -23,8 +23,4 @@ RawLevel RawLevel::Load(const Assets& assets, const LevelFile& file, int index) 
   return level;
 }
 
-int CountLevels(const Assets& assets, const LevelFile& file) {
-  return Count(assets.ReadJson(file.path)[file.list].items());
-}
-
 }  // namespace nook::words_timed

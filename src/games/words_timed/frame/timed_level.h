@@ -48,6 +48,4 @@ struct TimedLevel {
   }
 };
 
-int CountLevels(const Assets& assets, const LevelFile& file);
-
 }  // namespace nook::words_timed
