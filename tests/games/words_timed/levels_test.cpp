@@ -153,7 +153,8 @@ TEST_F(TimedLevels, VowelWords) {
     for (int number = 0; number < Count(level.Questions); ++number) {
       const VowelWordsQuestion& question = level.Questions[number];
       for (int field = 0; field < question.answerOption; ++field) {
-        EXPECT_TRUE(IsVowelWord(level, hints.OptionAt(number, field), List(question.dictionaryType)));
+        EXPECT_TRUE(
+            IsVowelWord(level, hints.OptionAt(number, field), List(question.dictionaryType)));
       }
     }
   });

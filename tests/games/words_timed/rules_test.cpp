@@ -120,10 +120,11 @@ TEST(AlphabetTreasuresRules, ASentenceWithAStrayBlankIsUndecided) {
 }
 
 TEST(AlphabetTreasuresRules, AQuestionThatCannotBeWonIsRefused) {
-  for (const char* fields : {R"("questionType": 1, "dictionary": 4, "TotalWord": 1)",
-                             R"("questionType": 3, "dictionary": 0, "TotalWord": 1)",
-                             R"("questionType": 1, "dictionary": 3, "TotalWord": 0)",
-                             R"("questionType": 2, "dictionary": 4, "TotalWord": 1, "wordLength": 3)"}) {
+  for (const char* fields :
+       {R"("questionType": 1, "dictionary": 4, "TotalWord": 1)",
+        R"("questionType": 3, "dictionary": 0, "TotalWord": 1)",
+        R"("questionType": 1, "dictionary": 3, "TotalWord": 0)",
+        R"("questionType": 2, "dictionary": 4, "TotalWord": 1, "wordLength": 3)"}) {
     const Json json = Json::Parse(fmt::format(R"({{"questions": "", {}}})", fields));
     EXPECT_THROW(json.As<AlphabetTeasuresQuestionsInfo>(), DataError) << fields;
   }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/helpers/string_extensions.h"
 #include "engine/base/lists.h"
 #include "engine/base/strings.h"
 #include "games/words_timed/alphabet_treasures/rules.h"
@@ -68,7 +69,7 @@ class Ask {
         .Say(fmt::format("have {} between their first and last letters", letter));
   }
   Ask& Ending(const std::string& text) {
-    return Placed(Reversed(text), CheckWordType::FROM_END).Say("end with " + text);
+    return Placed(Reverse(text), CheckWordType::FROM_END).Say("end with " + text);
   }
   Ask& NotEnding(const std::string& letter) {
     question_.isNotLastWord = letter;

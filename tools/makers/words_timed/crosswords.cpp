@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/helpers/string_extensions.h"
 #include "engine/base/lists.h"
 #include "engine/base/strings.h"
 #include "games/words_timed/common/letters.h"
@@ -50,7 +51,7 @@ bool HasOneOrder(const Texts& solution, const WordList& words) {
   do {
     const auto [main, other] = ReadDiagonals(CellsOf(rows), Count(rows));
     const bool spells =
-        words.Contains(main) && (words.Contains(other) || words.Contains(Reversed(other)));
+        words.Contains(main) && (words.Contains(other) || words.Contains(Reverse(other)));
     if (spells && rows != solution) return false;
   } while (std::next_permutation(rows.begin(), rows.end()));
   return true;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/helpers/string_extensions.h"
 #include "engine/base/lists.h"
 #include "engine/base/strings.h"
 #include "games/words_timed/common/letters.h"
@@ -125,7 +126,7 @@ bool TryLevel(const std::vector<Texts>& records, Random& random, LevelBook<Volvo
   VolvogramData level{kTexts, {}, {}};
   std::vector<Texts> hints;
   for (const Texts& record : records) {
-    const Texts& answers = hints.emplace_back(Texts{record[0], Reversed(record[0])});
+    const Texts& answers = hints.emplace_back(Texts{record[0], Reverse(record[0])});
     level.questionData.push_back(
         {fmt::format("{} / {} ({})", record[1], record[2], record[0].size()), answers});
   }

@@ -1,5 +1,6 @@
 #include "games/words_timed/alphabet_treasures/rules.h"
 
+#include "core/helpers/string_extensions.h"
 #include "engine/base/lists.h"
 #include "engine/base/strings.h"
 #include "games/words_timed/common/letters.h"
@@ -22,7 +23,7 @@ Ruling StandsAt(CheckWordType place, const std::string& text, const std::string&
       return RulingOf(GameLogics::CheckWordsFromMiddle({word}, text));
     case CheckWordType::FROM_END:
       if (word.size() < text.size()) return Ruling::kUndecided;
-      return RulingOf(word.ends_with(Reversed(text)));
+      return RulingOf(word.ends_with(Reverse(text)));
     default:
       return Ruling::kWrong;
   }

@@ -18,6 +18,4 @@ bool IsCapital(std::string_view text) {
   return text.size() == 1 && text.front() >= 'A' && text.front() <= 'Z';
 }
 
-std::string Reversed(std::string_view text) { return {text.rbegin(), text.rend()}; }
-
 }  // namespace nook::words_timed

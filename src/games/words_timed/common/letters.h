@@ -18,6 +18,4 @@ bool CheckSameLetter(std::string_view source, std::string_view word);
 /// Whether `text` is exactly one of A to Z.
 bool IsCapital(std::string_view text);
 
-std::string Reversed(std::string_view text);
-
 }  // namespace nook::words_timed

@@ -1,5 +1,6 @@
 #include "games/words_timed/crosswords/rules.h"
 
+#include "core/helpers/string_extensions.h"
 #include "engine/base/lists.h"
 #include "engine/base/strings.h"
 #include "games/words_timed/common/letters.h"
@@ -19,7 +20,7 @@ Diagonals ReadDiagonals(const Texts& letters, int size) {
 bool DiagonalsAreRight(const XWordsData& level, const Texts& letters) {
   const auto [main, other] = ReadDiagonals(letters, level.wordSize());
   const Texts& accepted = level.diagonalsWords;
-  return Has(accepted, main) && (Has(accepted, other) || Has(accepted, Reversed(other)));
+  return Has(accepted, main) && (Has(accepted, other) || Has(accepted, Reverse(other)));
 }
 
 }  // namespace nook::words_timed

@@ -6,7 +6,7 @@
 namespace nook::words_timed {
 
 bool IsAnswered(const LetterChangeQuestions& word, std::string_view typed) {
-  return Trim(typed).size() == word.question.size();
+  return DecodeUtf8(Trim(typed)).size() == word.question.size();
 }
 
 bool IsLetterChange(const LetterChangeQuestions& word, std::string_view typed,

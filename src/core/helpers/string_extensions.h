@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace nook {
+
+/// `text` with up to `length` characters from `index` on exchanged for `replacement`. An index
+/// outside the text is logged and changes nothing; one just past its end appends.
+std::string ReplaceAt(std::string_view text, int index, int length, std::string_view replacement);
+
+/// The characters in reverse order.
+std::string Reverse(std::string_view text);
+
+}  // namespace nook
