@@ -31,15 +31,18 @@ void FrameRateLabel::Restart() {
   frames_ = 0;
 }
 
-FPS::FPS() : FrameRateLabel(kSlowInterval, [](float rate) { return fmt::format("FPS:{}", rate); }) {}
+FPS::FPS()
+    : FrameRateLabel(kSlowInterval, [](float rate) { return fmt::format("FPS:{}", rate); }) {}
 
-ShowFPS::ShowFPS() : FrameRateLabel(kQuickInterval, [](float rate) { return fmt::format("FPS:{:.2f}", rate); }) {
+ShowFPS::ShowFPS()
+    : FrameRateLabel(kQuickInterval, [](float rate) { return fmt::format("FPS:{:.2f}", rate); }) {
   SetAlign(Align::kTopLeft);
   SetMargin(kReadOutMargin);
 }
 
 FillScreen::FillScreen(std::shared_ptr<const Sprite> sprite)
-    : natural_size_(std::max(sprite->picture().width, 1), std::max(sprite->picture().height, 1)), image_(Add<Image>()) {
+    : natural_size_(std::max(sprite->picture().width, 1), std::max(sprite->picture().height, 1)),
+      image_(Add<Image>()) {
   image_.SetSprite(std::move(sprite));
   SetSize(kFill, kFill);
   SetClips(true);

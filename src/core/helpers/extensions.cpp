@@ -18,11 +18,17 @@ float RandomWithIn(Vec2 range, Random& random) {
   return random.Range(std::min(range.x, range.y), std::max(range.x, range.y));
 }
 
-int RandomWithIn(int x, int y, Random& random) { return random.Range(std::min(x, y), std::max(x, y)); }
+int RandomWithIn(int x, int y, Random& random) {
+  return random.Range(std::min(x, y), std::max(x, y));
+}
 
-float Lerb(Vec2 range, float value) { return Lerp(range.x, range.y, std::clamp(value, 0.0f, 1.0f)); }
+float Lerb(Vec2 range, float value) {
+  return Lerp(range.x, range.y, std::clamp(value, 0.0f, 1.0f));
+}
 
-float Clamp(Vec2 range, float value) { return value < range.x ? range.x : std::min(value, range.y); }
+float Clamp(Vec2 range, float value) {
+  return value < range.x ? range.x : std::min(value, range.y);
+}
 
 NearestPoint GetNearestPointToVector(Vec2 segment, Vec2 point) {
   const float along = segment == Vec2{} ? 0 : Dot(point, segment) / Dot(segment, segment);

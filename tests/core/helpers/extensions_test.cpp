@@ -20,7 +20,11 @@ TEST(ExtensionsTest, FindsTheNearestPointOfASegment) {
     Vec2 nearest;
     float distance;
     bool at_end;
-  } cases[] = {{{8, 0}, {-3, 4}, {0, 0}, 5, true}, {{8, 0}, {0, 4}, {0, 0}, 4, true}, {{8, 0}, {2, 4}, {2, 0}, 4, false}, {{8, 0}, {11, -4}, {8, 0}, 5, true}, {{0, 0}, {3, 4}, {0, 0}, 5, true}};
+  } cases[] = {{{8, 0}, {-3, 4}, {0, 0}, 5, true},
+               {{8, 0}, {0, 4}, {0, 0}, 4, true},
+               {{8, 0}, {2, 4}, {2, 0}, 4, false},
+               {{8, 0}, {11, -4}, {8, 0}, 5, true},
+               {{0, 0}, {3, 4}, {0, 0}, 5, true}};
   for (const auto& test : cases) {
     const auto found = VectorExtensions::GetNearestPointToVector(test.segment, test.point);
     EXPECT_EQ(found.point, test.nearest);

@@ -5,17 +5,13 @@
 #include "engine/widgets/effects.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "playtest/temporary_folder.h"
+#include "support/world.h"
 
 namespace nook {
 namespace {
 
-class DrawnWidgetsTest : public testing::Test {
+class DrawnWidgetsTest : public WorldTest {
  protected:
-  void Pass(float seconds) {
-    for (int frame = 0; frame < seconds * 60; ++frame) engine_.Tick(1 / 60.0f);
-  }
-
   // Which quarters of a node are lit, in reading order.
   std::string LitQuarters(const Node& node) {
     const Picture picture = CapturePicture(engine_);
@@ -26,14 +22,10 @@ class DrawnWidgetsTest : public testing::Test {
     }
     return lit;
   }
-
-  playtest::TemporaryFolder folder_;
-  Engine engine_{{.user_folder = folder_.path()}};
-  Node& page_ = engine_.overlay();
 };
 
 TEST_F(DrawnWidgetsTest, ALabelWrapsThenShrinksThenIsCut) {
-  Label& label = page_.Add<Label>({.width = 400}, "A text of several words that needs room");
+  Label& label = screen_.Add<Label>({.width = 400}, "A text of several words that needs room");
   EXPECT_GT(label.text_layout().line_count, 1);
   EXPECT_EQ(label.fitted_size(), 48);
   label.SetHeight(90);
@@ -47,7 +39,7 @@ TEST_F(DrawnWidgetsTest, ALabelWrapsThenShrinksThenIsCut) {
 }
 
 TEST_F(DrawnWidgetsTest, ANewTextStopsTheOneBeingTyped) {
-  Label& label = page_.Add<Label>("Done");
+  Label& label = screen_.Add<Label>("Done");
   Pass(0.1f);
   const Picture whole = CapturePicture(engine_);
   label.TypeText("Done", 1);
@@ -70,7 +62,7 @@ TEST_F(DrawnWidgetsTest, ImagesFillFromTheirSide) {
                {FillMethod::kFromRight, -1, "...."}};
   const auto sprite = std::make_shared<Sprite>(Picture::Blank(8, 8, Pixel::From(kWhite)));
   for (const auto& test : cases) {
-    Image& image = page_.Add<Image>({.width = 200, .height = 200}, kWhite, test.method);
+    Image& image = screen_.Add<Image>({.width = 200, .height = 200}, kWhite, test.method);
     image.FillTo(test.fill, 0.1f);
     Pass(0.2f);
     EXPECT_EQ(LitQuarters(image), test.lit);
@@ -82,7 +74,7 @@ TEST_F(DrawnWidgetsTest, ImagesFillFromTheirSide) {
 
 TEST_F(DrawnWidgetsTest, EffectsLeaveNothingBehindEvenWhileTheGameIsPaused) {
   engine_.SetTimeScale(0);
-  Node& target = page_.Add({.width = 200, .height = 100});
+  Node& target = screen_.Add({.width = 200, .height = 100});
   PlaySparks(target, {500, 500});
   PlayConfetti(target, {500, 500});
   PlayShine(target, 20);
