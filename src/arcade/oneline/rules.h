@@ -29,6 +29,9 @@ class Line {
   /// Extends the line to a free neighbour, or takes it back to the cell just before its head.
   Change Enter(int cell);
 
+  /// Wipes the line and begins it again at any cell, as the level editor may.
+  void StartAt(int cell) { cells_ = {cell}; }
+
   /// Wipes the line and draws the start of the solution: three steps more with every hint.
   void Hint();
 

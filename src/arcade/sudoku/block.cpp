@@ -40,17 +40,23 @@ void Block::UpdateUI(const DataBlock& data, Color background, Color digit_color,
   digit_color_ = digit_color;
   note_color_ = note_color;
   SetColor(background);
-  CancelFlash();
-  SetCover(std::nullopt);
+  Redraw();
 }
-
-void Block::Cover(Color color) { SetCover(color); }
 
 void Block::Flash(Color from, Color to) {
   CancelFlash();
   SetCover(from);
-  flash_ = Animate(0, 1, kFlashSeconds, [=, this](float t) { SetCover(Lerp(from, to, t)); });
-  flash_.OnComplete([this] { SetCover(std::nullopt); });
+  flash_ = Animate(0, 1, kFlashSeconds, [from, to, this](float progress) {
+    showing_through_ = Eased(Ease::kInExpo, progress);
+    SetCover(Lerp(from, to, progress));
+  });
+  flash_.OnComplete([this] { CancelFlash(); });
+}
+
+void Block::CancelFlash() {
+  flash_.Kill();
+  showing_through_ = 0;
+  SetCover(std::nullopt);
 }
 
 void Block::SetCover(std::optional<Color> color) {
@@ -65,15 +71,13 @@ void Block::Draw(Canvas& canvas) const {
   } else {
     canvas.FillRoundedRect(bounds(), corners, background);
   }
-  if (covered()) return;
-  if (data_.num == 0) {
-    DrawNotes(canvas);
-    return;
-  }
+  if (data_.num == 0 && !covered()) DrawNotes(canvas);
+  const float opacity = covered() ? showing_through_ : 1;
+  if (data_.num == 0 || opacity == 0) return;
   const Affine upright = canvas.transform();
   canvas.SetTransform(upright * Affine::Translation(bounds().centre()) *
                       Affine::Scaling({digit_scale_, digit_scale_}));
-  canvas.DrawText(std::to_string(data_.num), {}, kDigitSize, digit_color_);
+  canvas.DrawText(std::to_string(data_.num), {}, kDigitSize, digit_color_.WithAlpha(opacity));
   canvas.SetTransform(upright);
 }
 

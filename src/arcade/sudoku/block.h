@@ -12,12 +12,12 @@ class Block : public Node {
  public:
   explicit Block(int index) : index_(index) { SetTouchRole(TouchRole::kCell); }
 
-  /// Shows the cell uncovered. A digit that has just been entered springs in.
+  /// A digit that has just been entered springs in.
   void UpdateUI(const DataBlock& data, Color background, Color digit_color, Color note_color);
-  void Cover(Color color);
+  void SetCover(std::optional<Color> color);
   /// Covers the cell in `from`, fades the cover to `to` and takes it away.
   void Flash(Color from, Color to);
-  void CancelFlash() { flash_.Kill(); }
+  void CancelFlash();
 
   bool covered() const { return cover_.has_value(); }
   Color digit_color() const { return digit_color_; }
@@ -26,7 +26,6 @@ class Block : public Node {
   void Draw(Canvas& canvas) const override;
 
  private:
-  void SetCover(std::optional<Color> color);
   void DrawNotes(Canvas& canvas) const;
 
   int index_;
@@ -36,6 +35,8 @@ class Block : public Node {
   float digit_scale_ = 1;
   std::optional<Color> cover_;
   Tween flash_;
+  /// How much of the digit shows through the cover of a flash.
+  float showing_through_ = 0;
 };
 
 /// The nine by nine cells with the lines between them, on a card.
