@@ -5,7 +5,7 @@
 #include "engine/base/lists.h"
 #include "engine/engine.h"
 #include "engine/graphics/canvas.h"
-#include "engine/widgets/shapes.h"
+#include "ui/surfaces.h"
 
 namespace nook::arcade::oneline {
 namespace {
@@ -46,9 +46,6 @@ constexpr float kRippleStagger = 0.01f;
 constexpr float kRippleSeconds = 0.18f;
 constexpr float kRippleScale = 0.7f;
 
-constexpr float kFingerSize = 130;
-/// The tip of the pointing finger within its picture.
-constexpr Vec2 kFingerTip{0.36f, 0.05f};
 constexpr float kFingerDelay = 0.5f;
 constexpr float kFingerSeconds = 4;
 
@@ -104,11 +101,8 @@ OneLineGameplayControl::OneLineGameplayControl()
       pool_(field_.Add({.width = kFill, .height = kFill}), {.name = "Cell", .at = Vec2{}}),
       stroke_(field_.Add<Drawing>({.width = kFill, .height = kFill},
                                   [this](Canvas& canvas, Rect) { DrawLine(canvas); })),
-      finger_(field_.Add<Drawing>(
-          {.name = "Finger", .width = kFingerSize, .height = kFingerSize, .at = Vec2{}},
-          [](Canvas& canvas, Rect bounds) { canvas.DrawEmoji("👆", bounds); })) {
+      finger_(field_.Add<ui::Finger>({.name = "Finger", .at = Vec2{}})) {
   pool_.Preload(kPooledCells);
-  finger_.SetPivot(kFingerTip);
   field_.SetTouchRole(TouchRole::kArea);
   PointerHandlers& pointer = field_.pointer();
   pointer.on_press = [this](const PointerEvent& event) { Press(field_.ToLocal(event.position)); };

@@ -1,6 +1,7 @@
 #include "arcade/sudoku/sudoku_manager.h"
 
-#include "core/static_datas.h"
+#include "core/economy/wallet.h"
+#include "core/settings/static_datas.h"
 #include "engine/engine.h"
 
 namespace nook::arcade::sudoku {
@@ -32,14 +33,16 @@ int SudokuManager::LastLoaded() const {
   return settings_.LastLoaded(level_totals_[static_cast<size_t>(settings_.GameMode())]);
 }
 
-void SudokuManager::LoadLastSave() {
-  if (LastLoaded() == kNoLevel) {
-    LoadNewGame();
-  } else if (const std::optional<DataGame> saved = settings_.SavedGame()) {
-    LoadGame(*saved, LastLoaded());
-  } else {
+bool SudokuManager::LoadLastSave() {
+  const int level = LastLoaded();
+  const std::optional<DataGame> saved = level == kNoLevel ? std::nullopt : settings_.SavedGame();
+  if (!saved) {
     RestartGame();
+    return false;
   }
+  const bool paused = settings_.IsGamePause();
+  LoadGame(*saved, level);
+  return paused;
 }
 
 void SudokuManager::LoadNewGame() {
@@ -105,13 +108,12 @@ void SudokuManager::EraserClick() {
 }
 
 void SudokuManager::GetHint() {
-  StaticDatas& player = StaticDatas::Instance();
-  if (player.HintsInfo() < kHintCost) {
+  if (StaticDatas::HintsInfo() < kHintCost) {
     short_of_hints.Emit();
     return;
   }
   if (!board_.CanHintSelected()) return;
-  player.SetHintsInfo(player.HintsInfo() - kHintCost);
+  Wallet::SpendHints(kHintCost);
   board_.RevealAnswer(settings_.IsOn(Option::AutoRemoveNotes));
   SaveAndRepaint();
 }

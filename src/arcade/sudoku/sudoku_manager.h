@@ -15,8 +15,9 @@ class SudokuManager : public FitBox {
  public:
   SudokuManager();
 
-  /// Carries on with the saved game, or starts a first one.
-  void LoadLastSave();
+  /// Carries on with the saved game, and returns whether that was left paused. Without a usable
+  /// one it starts the last level afresh, or the first.
+  bool LoadLastSave();
   /// The next level of the current difficulty, or its first again after the last.
   void LoadNewGame();
   void RestartGame();

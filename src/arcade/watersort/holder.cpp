@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/graphics/canvas.h"
 #include "engine/services/audio.h"
+#include "engine/widgets/effects.h"
 #include "engine/widgets/shapes.h"
 
 namespace nook::arcade::watersort {
@@ -64,11 +65,6 @@ constexpr float kCorkRadius = 16;
 constexpr Color kCorkTop = Color::Hex(0xE6B57A);
 constexpr Color kCorkBottom = Color::Hex(0xB57B3E);
 
-constexpr int kSparkles = 12;
-constexpr float kSparkleSize = 44;
-constexpr float kSparkleSeconds = 0.7f;
-constexpr float kSparkleReach = 170;
-
 constexpr float kGlassLine = 7;
 constexpr float kRimOverhang = 8;
 constexpr Color kGlassEdge = Color::Hex(0xE4E0FA);
@@ -106,20 +102,6 @@ Node& AddCork(Node& holder) {
   cork.SetGradient(kCorkBottom);
   cork.SetActive(false);
   return cork;
-}
-
-void Sparkle(Node& holder, Color color) {
-  const Vec2 mouth = kHolderSize / 2 + Vec2{0, kTubeTop};
-  Random& random = holder.engine().random();
-  for (int i = 0; i < kSparkles; ++i) {
-    const Color tint = i % 2 == 0 ? color : kWhite;
-    auto& star = holder.Add<Drawing>(
-        {.width = kSparkleSize, .height = kSparkleSize, .at = mouth},
-        [tint](Canvas& canvas, Rect bounds) { canvas.DrawIcon("star", bounds, tint); });
-    const Vec2 flight = Polar(360.0f * i / kSparkles, kSparkleReach * random.Range(0.6f, 1.0f));
-    star.MoveBy(flight, kSparkleSeconds).Eased(Ease::kOutCirc);
-    star.ScaleTo(0, kSparkleSeconds).Eased(Ease::kInQuad).OnComplete([&star] { star.Destroy(); });
-  }
 }
 
 }  // namespace
@@ -172,7 +154,7 @@ Step Holder::MoveAndTransferLiquid(Holder* target, Action on_liquid_transfer_com
 
 void Holder::PlayCompleteAnimation() {
   if (!IsComplete(units_)) return;
-  Sparkle(*this, kLooks[units_.front()].color);
+  PlaySparks(*this, cork_.WorldPosition(), kLooks[units_.front()].color);
   corking_ = AfterReal(kCorkDelay, [this] { DropCork(); });
 }
 
