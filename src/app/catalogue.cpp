@@ -1,5 +1,6 @@
 #include "app/catalogue.h"
 
+#include "arcade/sudoku/controller.h"
 #include "core/catalogue/game_creator_controller.h"
 
 // Game numbers are stored on the player's device: add entries at the end, and never reorder them.
@@ -144,7 +145,7 @@ std::vector<TestRow> AssessmentTests() {
   };
 }
 
-std::vector<SceneRow> Scenes() {
+std::vector<SceneRow> SceneRows() {
   return {
       {"Loading"},
 
@@ -160,7 +161,7 @@ std::vector<SceneRow> Scenes() {
 
       {"MainScene"},
 
-      {"SudukoGame"},
+      {"SudukoGame", FactoryOf<arcade::sudoku::SudokuMainMenu>()},
 
       {"WaterSort"},
 
@@ -171,7 +172,7 @@ std::vector<SceneRow> Scenes() {
 }  // namespace
 
 Catalogue MakeCatalogue() {
-  return {.scenes = Scenes(),
+  return {.scenes = SceneRows(),
           .groups = {{"Word quizzes", Quizzes()},
                      {"Brain puzzles", BrainPuzzles()},
                      {"Numbers and logic", StandAloneGames()},

@@ -92,7 +92,8 @@ void OneLineBlock::Draw(Canvas& canvas) const {
     return;
   }
   canvas.FillRoundedRect(tile, kCellRadius, color().Darker(kLipShade));
-  canvas.FillRoundedRect({tile.x, tile.y, tile.width, tile.height - kCellLip}, kCellRadius, color());
+  canvas.FillRoundedRect({tile.x, tile.y, tile.width, tile.height - kCellLip}, kCellRadius,
+                         color());
 }
 
 OneLineGameplayControl::OneLineGameplayControl()
@@ -279,7 +280,8 @@ void OneLineGameplayControl::DrawLine(Canvas& canvas) const {
   draw_body(line_color_);
   canvas.StrokePolyline(points, kCoreWidth * start_scale_, line_color_.Lighter(kCoveredTint));
   canvas.FillCircle(points.back(), kDotRadius * start_scale_, line_color_);
-  canvas.StrokeCircle(points.back(), kDotRadius * start_scale_, kHeadRingWidth * start_scale_, kWhite);
+  canvas.StrokeCircle(points.back(), kDotRadius * start_scale_, kHeadRingWidth * start_scale_,
+                      kWhite);
   canvas.FillCircle(points.front(), kDotRadius * start_scale_, kWhite);
 }
 

@@ -2,7 +2,6 @@
 
 #include "arcade/sudoku/kit/screen_fader.h"
 #include "core/ads/ads_manager.h"
-#include "core/economy/store_controller.h"
 #include "core/economy/wallet_bar.h"
 #include "core/settings/volumes.h"
 #include "ui/ui.h"
@@ -22,7 +21,9 @@ constexpr float kCaptionGap = 10;
 
 /// Makes a button's icon swell while a finger is on it.
 void PressedBtn(Button& button) {
-  button.pointer().on_enter = [&](const PointerEvent&) { button.icon().SetScale(kPressedIconScale); };
+  button.pointer().on_enter = [&](const PointerEvent&) {
+    button.icon().SetScale(kPressedIconScale);
+  };
   button.pointer().on_exit = [&](const PointerEvent&) { button.icon().SetScale(1); };
 }
 
@@ -71,9 +72,11 @@ void SudokuMainMenu::BuildStatusRow(Node& row) {
   level_label_ = &row.Add<Label>({.name = "Level", .width = kFill}, "", Left(kBody).OneLine());
   time_label_ = &row.Add<Label>({.name = "Time", .margin = {kStatusGap, 0}}, "", kBody.OneLine());
   AddStatusButton(row, "Pause", "pause", [this] { PauseGame(); });
-  AddStatusButton(row, "Settings", "settings", [this] { dialogs_->ShowDialog(DialogType::Settings); });
-  auto& new_game = row.Add<Button>({.name = "NewGame", .height = kSmallestButton}, "New",
-                                   [this] { new_game_menu_->OpenNewMenu(); }, kGlass);
+  AddStatusButton(row, "Settings", "settings",
+                  [this] { dialogs_->ShowDialog(DialogType::Settings); });
+  auto& new_game = row.Add<Button>(
+      {.name = "NewGame", .height = kSmallestButton}, "New",
+      [this] { new_game_menu_->OpenNewMenu(); }, kGlass);
   new_game.SetRadius(kStatusRadius);
   new_game.label().SetFontSize(kNote.size);
 }
@@ -91,10 +94,12 @@ void SudokuMainMenu::BuildTools(Node& row) {
 void SudokuMainMenu::BuildDialogs() {
   const Action go_home = [this] { OnHomeButtonClicked(); };
   const Action restart = [this] { board_->RestartGame(); };
-  pause_dialog_ = &Add<ui::Dialog>("☕", "Paused", "The clock has stopped, and your board is saved.");
+  pause_dialog_ =
+      &Add<ui::Dialog>("☕", "Paused", "The clock has stopped, and your board is saved.");
   pause_dialog_->AddIconButton("home", go_home);
   pause_dialog_->AddIconButton("replay", restart);
-  pause_dialog_->AddButton("Resume", [this] { ResumeGame(); }, kAction, "play_arrow");
+  pause_dialog_->AddButton(
+      "Resume", [this] { ResumeGame(); }, kAction, "play_arrow");
 
   completed_dialog_ = &Add<GameCompletedDialog>(go_home, [this] { new_game_menu_->OpenNewMenu(); });
   new_game_menu_ = &Add<NewGameMenu>([this](GameModeType mode) { StartGame(mode); }, restart);
@@ -105,6 +110,7 @@ void SudokuMainMenu::BuildDialogs() {
   });
   // The cells take new options and colours only when they are repainted.
   Listen(dialogs_->onDialogsClosed, [this] { board_->UpdateAllBlockUI(); });
+  store_ = &Add<StoreController>();
   toast_ = &Add<ToastSuduKo>();
 }
 
@@ -116,7 +122,7 @@ void SudokuMainMenu::ListenToBoard() {
     UpdateTimeUI();
   });
   Listen(board_->loaded, [this] { UpdateModeUI(); });
-  Listen(board_->short_of_hints, [this] { StoreController::OpenOn(*this); });
+  Listen(board_->short_of_hints, [this] { store_->Open(); });
   Listen(board_->won, [this](GameModeType mode, float seconds) {
     new_game_menu_->CloseNewMenu();
     completed_dialog_->Show(mode, seconds, settings_.HighScoreTime(mode));

@@ -4,6 +4,7 @@
 #include "arcade/sudoku/kit/toast.h"
 #include "arcade/sudoku/number_drag_handler.h"
 #include "arcade/sudoku/sudoku_manager.h"
+#include "core/economy/store_controller.h"
 #include "ui/page.h"
 
 namespace nook::arcade::sudoku {
@@ -48,6 +49,7 @@ class SudokuMainMenu : public Node {
   GameCompletedDialog* completed_dialog_ = nullptr;
   NewGameMenu* new_game_menu_ = nullptr;
   DialogController* dialogs_ = nullptr;
+  StoreController* store_ = nullptr;
   ToastSuduKo* toast_ = nullptr;
   /// When the back key last brought up its toast.
   std::optional<double> last_pressed_time_;

@@ -1,5 +1,7 @@
 #include "arcade/sudoku/number_drag_handler.h"
 
+#include <fmt/core.h>
+
 #include "ui/motion.h"
 
 namespace nook::arcade::sudoku {
@@ -16,9 +18,9 @@ constexpr float kKeyDipSeconds = 0.2f;
 NumberDragHandler::NumberDragHandler(std::function<void(int)> on_digit)
     : Node(Layout::Row(kKeyGap)), on_digit_(std::move(on_digit)) {
   for (int digit = 1; digit <= kSide; ++digit) {
-    auto& key = Add<ui::Tile>(
-        {.name = fmt::format("Key{}", digit), .width = kFill, .height = kKeyHeight},
-        std::to_string(digit));
+    auto& key =
+        Add<ui::Tile>({.name = fmt::format("Key{}", digit), .width = kFill, .height = kKeyHeight},
+                      std::to_string(digit));
     key.SetFontSize(kKeyTextSize);
     keys_[digit - 1] = &key;
   }

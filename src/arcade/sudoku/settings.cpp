@@ -101,7 +101,8 @@ std::string GetTimeString(float seconds) {
   const auto whole = static_cast<int64_t>(seconds);
   const int64_t hours = whole / DateTime::kSecondsPerHour;
   const int64_t minutes = whole % DateTime::kSecondsPerHour / DateTime::kSecondsPerMinute;
-  const std::string text = fmt::format("{:02} : {:02}", minutes, whole % DateTime::kSecondsPerMinute);
+  const std::string text =
+      fmt::format("{:02} : {:02}", minutes, whole % DateTime::kSecondsPerMinute);
   return hours > 0 ? fmt::format("{:02} : {}", hours, text) : text;
 }
 

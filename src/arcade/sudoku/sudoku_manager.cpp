@@ -20,8 +20,7 @@ int RingOf(int cell, int centre) {
 }  // namespace
 
 SudokuManager::SudokuManager()
-    : settings_(engine().store()),
-      grid_(Add<BlockGrid>([this](int cell) { OnBlockClick(cell); })) {
+    : settings_(engine().store()), grid_(Add<BlockGrid>([this](int cell) { OnBlockClick(cell); })) {
   for (GameModeType mode : kModes) {
     level_totals_[static_cast<size_t>(mode)] = CountLevels(engine().assets(), mode);
   }

@@ -97,8 +97,8 @@ void DrawGlass(Canvas& canvas) {
 
 Node& AddCork(Node& holder) {
   const Vec2 mouth = kHolderSize / 2 + Vec2{0, kTubeTop};
-  auto& cork = holder.Add<Box>({.width = kCorkSize.x, .height = kCorkSize.y, .at = mouth},
-                               kCorkTop, kCorkRadius);
+  auto& cork = holder.Add<Box>({.width = kCorkSize.x, .height = kCorkSize.y, .at = mouth}, kCorkTop,
+                               kCorkRadius);
   cork.SetGradient(kCorkBottom);
   cork.SetActive(false);
   return cork;
@@ -161,10 +161,9 @@ void Holder::PlayCompleteAnimation() {
 void Holder::DropCork() {
   cork_.SetActive(true);
   cork_.FadeTo(1, kCorkDropSeconds).From(0);
-  cork_.MoveBy({0, -kCorkDropHeight}, kCorkDropSeconds)
-      .From()
-      .Eased(Ease::kInQuad)
-      .OnComplete([] { PlaySound("corkDrop"); });
+  cork_.MoveBy({0, -kCorkDropHeight}, kCorkDropSeconds).From().Eased(Ease::kInQuad).OnComplete([] {
+    PlaySound("corkDrop");
+  });
 }
 
 Tween Holder::Glide(Vec2 point, float seconds) {

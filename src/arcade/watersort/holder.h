@@ -25,7 +25,8 @@ class Holder : public Node {
 
   void StartPending();
   void ClearPending();
-  /// Flies to `target`, pours, reports that, and flies home. Both tubes die together, with the board.
+  /// Flies to `target`, pours, reports that, and flies home. Both tubes die together, with the
+  /// board.
   Step MoveAndTransferLiquid(Holder* target, Action on_liquid_transfer_complete);
   /// Sparkles, and drops the cork, if one colour fills the tube.
   void PlayCompleteAnimation();

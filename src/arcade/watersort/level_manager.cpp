@@ -77,7 +77,8 @@ void LevelManager::OnClickHolder(Holder& tapped) {
   const auto found = std::ranges::find_if(holders_, &Holder::IsPending);
   Holder* lifted = found == holders_.end() ? nullptr : *found;
   if (lifted != nullptr && lifted != &tapped && PourAmount(lifted->units(), tapped.units()) > 0) {
-    lifted->Run(lifted->MoveAndTransferLiquid(&tapped, [this, &tapped] { CheckAndGameOver(tapped); }));
+    lifted->Run(
+        lifted->MoveAndTransferLiquid(&tapped, [this, &tapped] { CheckAndGameOver(tapped); }));
     return;
   }
   if (lifted != nullptr) lifted->ClearPending();

@@ -49,6 +49,7 @@ bool CUtils::IsActionAvailable(std::string_view action, int period, bool availab
 }
 
 RewardedVideoButton::RewardedVideoButton(ToastSuduKo& toast)
-    : Button("Watch video", [&toast] { OfferVideo(toast); }, ui::kHint, "smart_display") {}
+    : Button(
+          "Watch video", [&toast] { OfferVideo(toast); }, ui::kHint, "smart_display") {}
 
 }  // namespace nook::arcade::sudoku
