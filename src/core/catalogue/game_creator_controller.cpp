@@ -2,6 +2,7 @@
 
 #include "core/catalogue/games_container.h"
 #include "core/catalogue/level_info_container.h"
+#include "core/hud/hud_controller.h"
 #include "core/settings/navigation.h"
 #include "core/settings/static_datas.h"
 #include "core/settings/volumes.h"
@@ -23,7 +24,8 @@ const GameModule& ChosenModule(bool is_test) {
 }
 
 Node& CreateScreen(Node& canvas, const GameModule& module) {
-  return canvas.Adopt(module.create(), {.width = kFill, .height = kFill});
+  Node& parent = module.uses_hud ? canvas.Add<HudController>().play_area() : canvas;
+  return parent.Adopt(module.create(), {.width = kFill, .height = kFill});
 }
 
 }  // namespace

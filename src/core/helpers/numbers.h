@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 namespace nook {
 
@@ -17,6 +20,11 @@ constexpr float Ratio(Part part, int total) {
 template <class Part>
 int Percentage(Part part, int total) {
   return RoundToInt(Ratio(part, total) * 100);
+}
+
+/// A sum that stops at the ends of the range: a damaged store may hold any number.
+constexpr int SaturatedSum(int first, int second) {
+  return static_cast<int>(std::clamp<int64_t>(int64_t{first} + second, INT_MIN, INT_MAX));
 }
 
 }  // namespace nook

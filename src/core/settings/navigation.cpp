@@ -26,6 +26,9 @@ void Navigation::SetLoadModuleName(std::string_view module) {
 }
 
 std::string Navigation::GameName() { return Trim(Stored().GetString("GameName")); }
+std::string Navigation::PlayedGameName() {
+  return Engine::Current().scenes().name() == kAssessmentScene ? "" : GameName();
+}
 std::string Navigation::CurrentSelectGameName() {
   return Trim(Stored().GetString("CurrentSelectGameName"));
 }

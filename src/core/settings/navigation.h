@@ -19,6 +19,8 @@ struct Navigation {
   static std::string LoadModuleName();
   static void SetLoadModuleName(std::string_view module);
   static std::string GameName();
+  /// The same, but empty in an assessment test, whose result belongs to no menu game.
+  static std::string PlayedGameName();
   static std::string CurrentSelectGameName();
   static int GameNumber();
   static Menu SelectedMenu();

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+
+#include "core/game_over/game_over_status.h"
+#include "core/game_over/run_result.h"
+#include "engine/scene/node.h"
+
+namespace nook {
+
+class LoadingOverlay;
+namespace ui {
+class Button;
+class Stars;
+}  // namespace ui
+
+/// The end of a HUD game's run. It counts the result up, grants the reward, and then shows those of
+/// the buttons "DoubleReward", "Home", "Restart", "Continue" and "Next" that apply. It is made
+/// hidden.
+class GameOverController : public Node {
+ public:
+  GameOverController();
+
+  void ShowScore(int total_questions, int total_correct);
+  /// Shows the screen without a score, as simply won or lost.
+  void Display(GameOverStatus status);
+  const RunResult& result() const { return result_; }
+
+ private:
+  class ScoreLine;
+  class RewardTile;
+
+  void AddScoreCard();
+  void AddButtons();
+  Step CountUp();
+  void PopUpStars();
+  void GrantReward();
+  void ShowButtons();
+
+  void OnRewardDoubleButtonClicked();
+  void OnNextButtonClicked();
+  void OnRestartButtonClicked();
+  void OnContinueButtonClicked();
+  void OnHomeButtonClicked();
+  void LeaveFor(const std::string& scene);
+  void OnQuit() override;
+
+  Node& menu_;
+  LoadingOverlay& loading_;
+  ui::Stars* stars_ = nullptr;
+  ScoreLine* correct_ = nullptr;
+  ScoreLine* wrong_ = nullptr;
+  ScoreLine* percentage_ = nullptr;
+  RewardTile* hints_won_ = nullptr;
+  RewardTile* lives_won_ = nullptr;
+  Node* reward_double_ = nullptr;
+  Node* buttons_ = nullptr;
+
+  std::string game_name_;
+  int level_ = 0;
+  RunResult result_;
+};
+
+}  // namespace nook

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace nook {
+
+enum class GameOverStatus { WIN, LOSE };
+
+}  // namespace nook
