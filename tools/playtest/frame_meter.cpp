@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <ctime>
+#include <fstream>
 
 #include "engine/base/lists.h"
-#include "engine/base/strings.h"
 #include "engine/engine.h"
 #include "engine/frame.h"
 #include "engine/graphics/canvas.h"
@@ -23,9 +23,10 @@ struct MeterCanvas {
 double Rounded(double value) { return std::round(value * 1000) / 1000; }
 
 double ResidentMegabytes() {
-  const std::vector<std::string> pages = SplitWords(ReadFile("/proc/self/statm").value_or(""));
-  if (pages.size() < 2) return 0;
-  return std::stod(pages[1]) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+  double total_pages = 0;
+  double resident_pages = 0;
+  std::ifstream("/proc/self/statm") >> total_pages >> resident_pages;
+  return resident_pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 }  // namespace

@@ -90,6 +90,7 @@ TEST_F(DriverTest, ScriptsTypeDragAndReport) {
        R"(drag "Tile" 10,10 "1,2")", "stats", "texts"});
   EXPECT_THAT(tapped, ElementsAre("a \"b\" ", "drop"));
   EXPECT_GT(Json::Parse(printed[0]).Get<int>("drawn"), 0);
+  EXPECT_GT(Json::Parse(printed[0]).Get<double>("rss_mb"), 1);
   EXPECT_EQ(printed.back(), "1,2");
 
   driver.Fill(field, "new");
