@@ -7,6 +7,13 @@ namespace {
 
 constexpr Vec2 kRise{0, 48};
 constexpr float kEaseSeconds = 0.3f;
+constexpr float kSpinSeconds = 0.5f;
+
+float SpinDelay(Node& node) { return node.engine().random().Range(0.1f, 0.3f); }
+
+float EitherWay(Node& node, float degrees) {
+  return node.engine().random().Chance(0.5f) ? degrees : -degrees;
+}
 
 Tween InTurn(const std::vector<Node*>& nodes, float interval, float seconds,
              Tween (*move)(Node&, float, float)) {
@@ -45,6 +52,18 @@ Tween RiseIn(Node& node, float delay, float seconds) {
       .Append(node.FadeTo(1, seconds).From(0))
       .Join(node.OffsetTo({}, seconds).From(kRise))
       .Delay(delay);
+}
+
+void SpinIn(Node& node) {
+  node.KillTweens();
+  node.ScaleTo(1, kSpinSeconds).From(0).Eased(Ease::kOutCirc).Delay(SpinDelay(node));
+  node.RotateTo(0, kSpinSeconds).From(EitherWay(node, 180)).Eased(Ease::kOutExpo);
+}
+
+void SpinOut(Node& node) {
+  node.KillTweens();
+  node.ScaleTo(0, kSpinSeconds).Eased(Ease::kInBack).Delay(SpinDelay(node));
+  node.RotateTo(EitherWay(node, 90), kSpinSeconds).Eased(Ease::kInExpo);
 }
 
 Tween GrowInTurn(const std::vector<Node*>& nodes, float interval, float seconds) {

@@ -19,6 +19,9 @@ Tween RiseIn(Node& node, float delay = 0, float seconds = 0.3f);
 Tween GrowInTurn(const std::vector<Node*>& nodes, float interval = 0.05f, float seconds = 0.3f);
 Tween ShrinkOutInTurn(const std::vector<Node*>& nodes, float interval = 0.05f,
                       float seconds = 0.3f);
+/// A level button's entrance and exit: it twirls as it grows or shrinks, each at its own moment.
+void SpinIn(Node& node);
+void SpinOut(Node& node);
 
 /// Slides of a panel that is as large as its parent, with a fade and the dialog sound.
 struct TweenUtility {

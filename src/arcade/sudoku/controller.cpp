@@ -60,6 +60,7 @@ void SudokuMainMenu::BuildPage() {
   auto& page = Add<Page>();
   top_bar_ = &page.Add<WalletBar>([this] { OnHomeButtonClicked(); }, "", "home");
   BuildStatusRow(page.AddRow(kStatusGap));
+  rule_ = &page.Add<Label>("Put 1 to 9 in every row, column and box, once each.", kCaption);
   page.AddSpacer();
   board_ = &page.Add<SudokuManager>();
   page.AddSpacer();
@@ -193,8 +194,10 @@ Step SudokuMainMenu::Tick() {
 }
 
 void SudokuMainMenu::UpdateModeUI() {
+  const int level = std::max(board_->LastLoaded(), 0);
   top_bar_->SetTitle(std::string(NameOf(settings_.GameMode())));
-  level_label_->SetText(fmt::format("Level {}", std::max(board_->LastLoaded(), 0) + 1));
+  level_label_->SetText(fmt::format("Level {}", level + 1));
+  rule_->SetActive(level == 0);
 }
 
 void SudokuMainMenu::UpdateTimeUI() { time_label_->SetText(GetTimeString(settings_.GameTime())); }

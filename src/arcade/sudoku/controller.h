@@ -42,6 +42,7 @@ class SudokuMainMenu : public Node {
   ui::TopBar* top_bar_ = nullptr;
   Label* level_label_ = nullptr;
   Label* time_label_ = nullptr;
+  Label* rule_ = nullptr;
   ui::Button* pencil_ = nullptr;
   NumberDragHandler* keys_ = nullptr;
 

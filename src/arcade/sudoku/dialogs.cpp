@@ -118,7 +118,6 @@ Label& GameCompletedDialog::AddFigure(const std::string& caption, const std::str
 
 void BuildSettings(Dialog& dialog, SudokoGameManager settings, const Action& on_theme_changed) {
   dialog.SetTitle("Settings");
-  dialog.SetMessage("Fill every row, column and 3 × 3 box with the digits 1 to 9, once each.");
   for (const auto& [key, text] : kOptions) {
     const auto store = [settings, option = key](bool on) mutable { settings.Set(option, on); };
     dialog.body().Add<Toggle>(text, settings.IsOn(key), store);

@@ -14,7 +14,8 @@ constexpr float kFadeSeconds = 0.2f;
 
 }  // namespace
 
-LoadingOverlay::LoadingOverlay() : Scrim(ui::kScrim.WithAlpha(0.97f)) {
+LoadingOverlay::LoadingOverlay(int waiting_percent)
+    : Scrim(ui::kScrim.WithAlpha(0.97f)), waiting_percent_(waiting_percent) {
   SetName("LoadingOverlay");
   Node& column = AddColumn(ui::kWideGap, {.width = 720});
   column.Add<Emoji>("🧩", 200);
@@ -30,7 +31,7 @@ void LoadingOverlay::Show(float linger_seconds, Action action) {
   BringToFront();
   FadeTo(1, kFadeSeconds).From(0.1f).Unscaled();
   bar_->SetFill(0);
-  ShowProgress(50);
+  ShowProgress(waiting_percent_);
 
   const Action finish = [this, action = std::move(action)] {
     SetActive(false);

@@ -10,10 +10,11 @@ namespace nook {
 /// Covers the screen with a progress bar while an interstitial gets its turn. It is made hidden.
 class LoadingOverlay : public ui::Scrim {
  public:
-  LoadingOverlay();
+  explicit LoadingOverlay(int waiting_percent = 50);
 
-  /// Shows "50%", after a moment the interstitial, then "100%" for `linger_seconds`; then it hides
-  /// and runs `action`. It does nothing while it is already showing.
+  /// Shows the waiting percentage, after a moment the interstitial, then "100%" for
+  /// `linger_seconds`; then it hides and runs `action`. It does nothing while it is already
+  /// showing.
   void Show(float linger_seconds, Action action);
   /// The same, ending in that scene.
   void LeaveFor(std::string scene);
@@ -21,6 +22,7 @@ class LoadingOverlay : public ui::Scrim {
  private:
   void ShowProgress(int percent);
 
+  int waiting_percent_;
   ui::ProgressBar* bar_ = nullptr;
   Label* percent_ = nullptr;
 };
