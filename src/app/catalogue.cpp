@@ -1,6 +1,11 @@
 #include "app/catalogue.h"
 
+#include "arcade/numbox/controller.h"
+#include "arcade/oneline/controller.h"
+#include "arcade/runner/controller.h"
+#include "arcade/splash/splash.h"
 #include "arcade/sudoku/controller.h"
+#include "arcade/watersort/controller.h"
 #include "core/catalogue/game_creator_controller.h"
 
 // Game numbers are stored on the player's device: add entries at the end, and never reorder them.
@@ -155,7 +160,7 @@ std::vector<SceneRow> SceneRows() {
 
       {"Assisment"},
 
-      {"Runner"},
+      {"Runner", FactoryOf<arcade::runner::TimerUI>()},
 
       {"NumberHubSplash"},
 
@@ -163,9 +168,13 @@ std::vector<SceneRow> SceneRows() {
 
       {"SudukoGame", FactoryOf<arcade::sudoku::SudokuMainMenu>()},
 
-      {"WaterSort"},
+      {"WaterSort", FactoryOf<arcade::watersort::UIManager>()},
 
-      {"OneLine"},
+      {"OneLine", FactoryOf<arcade::oneline::WindowManager>()},
+
+      {"NumberBox", FactoryOf<arcade::numbox::NumberBoxController>()},
+
+      {"ConsentSplash", FactoryOf<arcade::Splash>()},
   };
 }
 

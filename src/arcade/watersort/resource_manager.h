@@ -26,7 +26,6 @@ class ResourceManager {
 
   /// The highest level completed; all those before it are completed too.
   int GetCompletedLevel(GameMode mode) const;
-  bool IsLevelLocked(GameMode mode, int no) const { return no - 1 > GetCompletedLevel(mode); }
   /// Returns whether this was the first win of that level.
   bool CompleteLevel(GameMode mode, int no);
 

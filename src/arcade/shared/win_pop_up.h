@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+
+#include "arcade/shared/gift_dialog.h"
+#include "core/dialogs/loading_overlay.h"
+
+namespace nook::arcade {
+
+/// Where a game keeps its bar towards the next rank. The rank itself is shared.
+struct RankBar {
+  float (*load)();
+  void (*store)(float);
+};
+
+/// The end of a level: the rank bar, which gains a fifth for each first win and brings a gift when
+/// it is full, a video for hints, and the way to the next level, every fourth time through an ad.
+class PopUpWin : public Node {
+ public:
+  /// `on_leave` is the button at the top left, which shows `leave_icon`, and the back key.
+  PopUpWin(RankBar bar, Action on_next_level, Action on_leave, std::string leave_icon);
+
+  void GameWin(int level, bool first_win);
+  void Hide();
+
+ protected:
+  // However the player leaves while the bar is still moving, its gain is theirs.
+  void OnDisable() override { StoreGain(); }
+  void OnDestroy() override { StoreGain(); }
+  void OnQuit() override { StoreGain(); }
+
+ private:
+  /// What a first win comes to.
+  struct Gain {
+    int rank = 0;
+    float progress = 0;
+  };
+
+  void BuildRankBar();
+  void CheckForGift(bool first_win);
+  void OnBarFilled(bool rank_rose);
+  void StoreGain();
+  void ShowRank();
+  void ScaleBtn();
+  void OnNextLevelButtonClicked();
+
+  RankBar bar_;
+  Action on_next_level_;
+  ui::Dialog& dialog_;
+  GamePlayPriceDialog& gift_;
+  LoadingOverlay& loading_screen_;
+  Label* rank_label_ = nullptr;
+  ui::ProgressBar* progress_bar_ = nullptr;
+  ui::Button* watch_ads_button_ = nullptr;
+  ui::Button* next_level_button_ = nullptr;
+
+  std::optional<Gain> unstored_gain_;
+  /// Wins since the last ad.
+  int count_ = 0;
+};
+
+}  // namespace nook::arcade
