@@ -1,0 +1,76 @@
+#include "games/words/trivia/controller.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/catalogue/game_names.h"
+#include "core/game_over/run_result.h"
+#include "core/hud/option_row.h"
+#include "core/hud/question_card.h"
+#include "core/settings/static_datas.h"
+#include "ui/ui.h"
+
+namespace nook::words {
+namespace {
+
+/// Longer than in the puzzles, since the options take some reading.
+constexpr float kOptionsShowTime = 1;
+
+}  // namespace
+
+TriviaController::TriviaController()
+    : level_(StaticDatas::GetGameLevel()),
+      data_(TriviaDataContainer::Load(engine().assets(), level_)),
+      card_(background().Add<QuestionCard>()),
+      options_(AddOptionRow({})) {
+  card_.Add<Emoji>(data_.levelIcon, 150).SendToBack();
+  StaticDatas::triviaTotalQuestions() = Count(data_.questionsData);
+  // A category that was finished, and then left without the game-over screen's Home.
+  ResetLevel(game_names::kTrivia, level_);
+
+  RunPlan plan = PlanBlock();
+  if (plan.first % kTriviaBlock == 0) SetTriviaBlockCorrects(level_, 0);
+  if (!std::exchange(StaticDatas::isContinueButton(), false)) plan.instruction = "TriviaInstruction";
+  plan.hint.outlasts_time_out = true;
+  SetPlan(std::move(plan));
+}
+
+RunPlan TriviaController::PlanBlock() const {
+  const int total = Count(data_.questionsData);
+  const int first = std::max(0, StaticDatas::GetLastQuestionOfTrivia(level_));
+  return {.total = total,
+          .first = first,
+          .end = std::min(total, (first / kTriviaBlock + 1) * kTriviaBlock),
+          .corrects = std::clamp(StaticDatas::TotalCorrectQuestionsOfTrivia(level_), 0, total)};
+}
+
+Step TriviaController::CreateQuestion() {
+  const TriviaQuestion& question = data_.questionsData[question_number()];
+  options_.SetOptions(question.optionData, question.correctChoice);
+  co_await card_.Show(question.currentQuestionData);
+  options_.Reveal();
+  co_await Wait(kOptionsShowTime);
+  Open();
+}
+
+Step TriviaController::ClearQuestion(Outcome /*outcome*/) {
+  co_await Wait(kQuestionHideTime);
+  hint().Close();
+  options_.Dismiss();
+  co_await Wait(options_.StaggerSeconds() + kNextQuestionTime);
+  if (!is_last_question()) co_await card_.Hide();
+}
+
+void TriviaController::OnCorrect() {
+  // A replayed question counts again, so the counts could outgrow what was asked.
+  StaticDatas::SetTotalCorrectQuestionOfTrivia(level_, std::min(corrects(), Count(data_.questionsData)));
+  SetTriviaBlockCorrects(level_, TriviaBlockCorrects(level_) + 1);
+}
+
+void TriviaController::OnStepOn() { StaticDatas::SetLastQuestionOfTrivia(level_, question_number()); }
+
+GameModule TriviaGame() {
+  return {.create = FactoryOf<TriviaController>(), .count_levels = TriviaDataContainer::GetLevelInfo, .uses_hud = true};
+}
+
+}  // namespace nook::words
