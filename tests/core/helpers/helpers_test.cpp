@@ -4,6 +4,7 @@
 
 #include "core/helpers/json_helper.h"
 #include "core/helpers/linq_extensions.h"
+#include "core/helpers/webgl_static_class.h"
 
 namespace nook {
 namespace {
@@ -40,6 +41,12 @@ TEST(LinqExtensions, ReduceFactorFavoursEarlyItems) {
   }
   EXPECT_NEAR(picks[0], 4000, 150);
   EXPECT_NEAR(picks[1], 2000, 150);
+}
+
+TEST(QualitativeDescription, IsAverageForAnUnknownBand) {
+  EXPECT_EQ(WEBGLStaticClass::GetQualitativeDescription(3), "Low Average");
+  EXPECT_EQ(WEBGLStaticClass::GetQualitativeDescription(4), "Average");
+  EXPECT_EQ(WEBGLStaticClass::GetQualitativeDescription(-1), "Average");
 }
 
 }  // namespace
