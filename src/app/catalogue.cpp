@@ -7,6 +7,7 @@
 #include "arcade/sudoku/controller.h"
 #include "arcade/watersort/controller.h"
 #include "core/catalogue/game_creator_controller.h"
+#include "games/words/trivia/controller.h"
 
 // Game numbers are stored on the player's device: add entries at the end, and never reorder them.
 
@@ -21,7 +22,7 @@ std::vector<GameRow> Quizzes() {
 
       {"LOVE - HATE", "💞"},
 
-      {"TRIVIA", "🎓"},
+      {"TRIVIA", "🎓", words::TriviaGame()},
   };
 }
 

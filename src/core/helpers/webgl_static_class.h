@@ -12,7 +12,8 @@ namespace nook {
 struct WEBGLStaticClass : Singleton<WEBGLStaticClass> {
   /// An assessment's level band in words.
   static constexpr std::string_view GetQualitativeDescription(int score) {
-    constexpr std::string_view kBands[] = {"Average", "Below Average", "Above Average", "Low Average"};
+    constexpr std::string_view kBands[] = {"Average", "Below Average", "Above Average",
+                                           "Low Average"};
     return kBands[IsIndex(kBands, score) ? score : 0];
   }
 

@@ -21,7 +21,8 @@ class Ads : public testing::Test {
   static AdsManager& ads() { return AdsManager::Instance(); }
 
   void AskForVideo(VideoRewardType type = VideoRewardType::HINTS) {
-    ads().ShowRewardBasedVideo(screen, [this](int amount) { answers.push_back(amount); }, type);
+    ads().ShowRewardBasedVideo(
+        screen, [this](int amount) { answers.push_back(amount); }, type);
   }
 
   /// Starts the provider that ships, with units for those formats.

@@ -18,7 +18,12 @@ TEST_F(RunRules, RewardsRiseWithThePercentage) {
   struct Case {
     int correct, total, stars, hints, lives;
   };
-  for (const Case& run : {Case{2, 7, 0, 0, 0}, {3, 10, 1, 0, 0}, {6, 10, 2, 10, 0}, {99, 100, 2, 10, 0}, {10, 10, 3, 20, 1}, {0, 0, 0, 0, 0}}) {
+  for (const Case& run : {Case{2, 7, 0, 0, 0},
+                          {3, 10, 1, 0, 0},
+                          {6, 10, 2, 10, 0},
+                          {99, 100, 2, 10, 0},
+                          {10, 10, 3, 20, 1},
+                          {0, 0, 0, 0, 0}}) {
     SCOPED_TRACE(run.correct);
     const RunResult result = RunResult::Conclude("ANY", 0, run.total, run.correct);
     EXPECT_EQ(result.stars(), run.stars);
@@ -57,7 +62,10 @@ TEST_F(RunRules, TriviaIsJudgedAndRestartedByBlock) {
   };
   StaticDatas::triviaTotalQuestions() = 30;
   store.SetInt("Trivia2", 7);
-  for (const Case& run : {Case{0, true, true, 0}, {13, false, true, 10}, {20, true, true, 10}, {30, true, false, 20}}) {
+  for (const Case& run : {Case{0, true, true, 0},
+                          {13, false, true, 10},
+                          {20, true, true, 10},
+                          {30, true, false, 20}}) {
     SCOPED_TRACE(run.last_question);
     store.SetInt("Trivia_LastQ2", run.last_question);
     const RunResult result = RunResult::Conclude("TRIVIA", 2, 30, 25);

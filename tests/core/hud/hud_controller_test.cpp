@@ -27,7 +27,8 @@ class TestScene : public Node {
 class Hud : public testing::Test {
  protected:
   void SetUp() override {
-    const GameModule game{FactoryOf<Node>(), [](const Assets&) { return LevelCounts::Numbered(2, 10); }, true};
+    const GameModule game{FactoryOf<Node>(),
+                          [](const Assets&) { return LevelCounts::Numbered(2, 10); }, true};
     driver.engine().Service<GamesContainer>().Install(
         {{{kMainMenuScene, FactoryOf<Node>()}, {kAssessmentScene, FactoryOf<TestScene>()}},
          {{"All", {{kGame, "🎯", game}}}},
@@ -48,7 +49,8 @@ class Hud : public testing::Test {
     return [this, call] { calls.emplace_back(call); };
   }
   void AnswerWrong() {
-    hud().AnswerWrong(Note("continue"), [this](bool) { calls.emplace_back("game over"); }, true);
+    hud().AnswerWrong(
+        Note("continue"), [this](bool) { calls.emplace_back("game over"); }, true);
   }
   bool TimerRuns() {
     const float before = hud().timer().timeRemaining();
@@ -64,7 +66,9 @@ class Hud : public testing::Test {
     driver.TapWhenReady(button);
     driver.Until([&] { return !left; });
   }
-  static float StoredScore() { return UserScoreDataBase::Instance().GetLevelScores(kGame)->at(0).score; }
+  static float StoredScore() {
+    return UserScoreDataBase::Instance().GetLevelScores(kGame)->at(0).score;
+  }
 
   playtest::Driver driver;
   std::vector<std::string> calls;

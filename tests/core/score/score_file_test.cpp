@@ -12,7 +12,9 @@ namespace nook {
 namespace {
 
 GameRow GameOf(const char* name, int levels, int questions) {
-  return {name, "", {.count_levels = [=](const Assets&) { return LevelCounts::Numbered(levels, questions); }}};
+  return {name, "", {.count_levels = [=](const Assets&) {
+            return LevelCounts::Numbered(levels, questions);
+          }}};
 }
 
 class ScoreFile : public testing::Test {
@@ -26,7 +28,9 @@ class ScoreFile : public testing::Test {
   }
 
   static UserScoreDataBase& scores() { return UserScoreDataBase::Instance(); }
-  static UserLevelScore Level(int index, const char* game = "A") { return scores().GetLevelScores(game)->at(index); }
+  static UserLevelScore Level(int index, const char* game = "A") {
+    return scores().GetLevelScores(game)->at(index);
+  }
   std::string path() const { return driver.user_folder() + "/userScore.txt"; }
 
   playtest::Driver driver;
@@ -37,8 +41,9 @@ TEST_F(ScoreFile, StartsWithOnlyFirstLevelsAndTriviaOpen) {
   EXPECT_TRUE(Level(1).isLocked);
   EXPECT_FALSE(Level(1, "TRIVIA").isLocked);
   const Json file = Json::Parse(ReadFile(path()).value());
-  EXPECT_EQ(file["userScoreData"].items()[0]["levels"].items()[1].Dump(),
-            R"({"name":"","index":1,"score":0.0,"percentage":0.0,"totalQuestions":8,"lastQuestion":0,"isLocked":true})");
+  EXPECT_EQ(
+      file["userScoreData"].items()[0]["levels"].items()[1].Dump(),
+      R"({"name":"","index":1,"score":0.0,"percentage":0.0,"totalQuestions":8,"lastQuestion":0,"isLocked":true})");
 }
 
 TEST_F(ScoreFile, KeepsTheBestScoreAndOpensTheNextLevelAtEightyPercent) {
@@ -73,7 +78,9 @@ TEST_F(ScoreFile, KeepsResultsAndSettingsWhenGamesComeGrowOrBreak) {
   scores().UpdateScore("TRIVIA", 1, 15);
   driver.store().SetInt("Hints", 7);
   driver.Quit();
-  Launch({GameOf("A", 4, 8), {"TRIVIA", "", {.count_levels = LevelsIn("missing.json")}}, GameOf("B", 1, 1)});
+  Launch({GameOf("A", 4, 8),
+          {"TRIVIA", "", {.count_levels = LevelsIn("missing.json")}},
+          GameOf("B", 1, 1)});
   EXPECT_EQ(scores().GetGamePercentage("A"), 25);
   EXPECT_TRUE(Level(3).isLocked);
   EXPECT_FALSE(Level(0, "B").isLocked);

@@ -22,7 +22,8 @@ void PassInstruction(Driver& driver) {
 
 bool AwaitQuestion(Driver& driver) {
   const QuestionRun& run = driver.Await<QuestionRun>();
-  driver.Until([&] { return run.is_open() || run.phase() == QuestionRun::Phase::kEnded; }, "a question");
+  driver.Until([&] { return run.is_open() || run.phase() == QuestionRun::Phase::kEnded; },
+               "a question");
   return run.is_open();
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/catalogue/game_names.h"
 #include "core/game_over/run_result.h"
+#include "core/hud/hud_controller.h"
 #include "core/hud/option_row.h"
 #include "core/hud/question_card.h"
 #include "core/settings/static_datas.h"
@@ -30,8 +31,8 @@ TriviaController::TriviaController()
 
   RunPlan plan = PlanBlock();
   if (plan.first % kTriviaBlock == 0) SetTriviaBlockCorrects(level_, 0);
-  if (!std::exchange(StaticDatas::isContinueButton(), false)) plan.instruction = "TriviaInstruction";
-  plan.hint.outlasts_time_out = true;
+  if (!std::exchange(StaticDatas::isContinueButton(), false))
+    plan.instruction = "TriviaInstruction";
   SetPlan(std::move(plan));
 }
 
@@ -42,6 +43,12 @@ RunPlan TriviaController::PlanBlock() const {
           .first = first,
           .end = std::min(total, (first / kTriviaBlock + 1) * kTriviaBlock),
           .corrects = std::clamp(StaticDatas::TotalCorrectQuestionsOfTrivia(level_), 0, total)};
+}
+
+void TriviaController::OnStart() {
+  QuestionRun::OnStart();
+  // A player who ran out of time may still want to know the answer.
+  Listen(hud().time_ran_out, [this] { hint().Allow(); });
 }
 
 Step TriviaController::CreateQuestion() {
@@ -63,14 +70,19 @@ Step TriviaController::ClearQuestion(Outcome /*outcome*/) {
 
 void TriviaController::OnCorrect() {
   // A replayed question counts again, so the counts could outgrow what was asked.
-  StaticDatas::SetTotalCorrectQuestionOfTrivia(level_, std::min(corrects(), Count(data_.questionsData)));
+  StaticDatas::SetTotalCorrectQuestionOfTrivia(level_,
+                                               std::min(corrects(), Count(data_.questionsData)));
   SetTriviaBlockCorrects(level_, TriviaBlockCorrects(level_) + 1);
 }
 
-void TriviaController::OnStepOn() { StaticDatas::SetLastQuestionOfTrivia(level_, question_number()); }
+void TriviaController::OnStepOn() {
+  StaticDatas::SetLastQuestionOfTrivia(level_, question_number());
+}
 
 GameModule TriviaGame() {
-  return {.create = FactoryOf<TriviaController>(), .count_levels = TriviaDataContainer::GetLevelInfo, .uses_hud = true};
+  return {.create = FactoryOf<TriviaController>(),
+          .count_levels = TriviaDataContainer::GetLevelInfo,
+          .uses_hud = true};
 }
 
 }  // namespace nook::words

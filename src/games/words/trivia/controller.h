@@ -19,6 +19,7 @@ class TriviaController : public QuestionRun {
  private:
   /// Where the run starts and ends, by the stored progress.
   RunPlan PlanBlock() const;
+  void OnStart() override;
   Step CreateQuestion() override;
   Step ClearQuestion(Outcome outcome) override;
   void OnCorrect() override;

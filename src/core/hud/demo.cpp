@@ -1,0 +1,81 @@
+#include "core/hud/demo.h"
+
+#include "engine/engine.h"
+#include "ui/surfaces.h"
+
+namespace nook {
+namespace {
+
+constexpr float kCaptionHeight = 132;
+constexpr float kCaptionSeconds = 0.3f;
+constexpr float kReadingSeconds = 1.6f;
+constexpr float kHandFadeSeconds = 0.2f;
+constexpr float kHandMoveSeconds = 0.55f;
+constexpr float kPressSeconds = 0.14f;
+constexpr float kAdmireSeconds = 2;
+constexpr float kClearSeconds = 0.4f;
+constexpr Vec2 kFolded{1, 0};
+/// The fingertip lands low and to the right, so that what it taps can still be read.
+constexpr Vec2 kTouchPoint{0.68f, 0.66f};
+
+}  // namespace
+
+Demo::Demo(std::vector<std::string> helpText)
+    : Node(Layout::Column(ui::kGap)),
+      help_text_(std::move(helpText)),
+      backdrop_(
+          Add<Box>(ui::kBackdropTop.Lighter(0.08f), ui::kButtonRadius, Layout::Stack(ui::kGap))),
+      stage_(backdrop_.AddColumn(ui::kGap, {.width = kStageSize.x, .height = kStageSize.y})),
+      text_bg_(Add<Box>({.name = "TextBg", .height = kCaptionHeight}, ui::kMist, ui::kTileRadius,
+                        Layout::Stack({ui::kGap, 0}))),
+      info_text_(
+          text_bg_.Add<Label>({.width = kFill, .height = kFill}, "", ui::OnPaper(ui::kNote))),
+      hand_(Add<ui::Finger>({.at = kStageSize})) {
+  SetName("Demo");
+  SetBlocksTaps(false);
+  text_bg_.SetScale(kFolded);
+  hand_.SetOpacity(0);
+}
+
+void Demo::OnStart() { Run(Loop()); }
+
+Step Demo::Loop() {
+  while (true) {
+    co_await Play();
+    ShowHideHand(false);
+    co_await Wait(kAdmireSeconds);
+    co_await ResetTut();
+  }
+}
+
+Step Demo::ResetTut() {
+  HideText();
+  co_await stage_.FadeTo(0, kClearSeconds);
+  stage_.DestroyChildren();
+  stage_.FadeTo(1, kClearSeconds);
+  hand_.SetPosition(kStageSize);
+}
+
+Step Demo::ShowText(int index) {
+  co_await text_bg_.ScaleTo(kFolded, kCaptionSeconds).Eased(Ease::kInBack);
+  info_text_.SetText(Tr(help_text_.at(index)));
+  text_bg_.ScaleTo(1, kCaptionSeconds).Eased(Ease::kOutBack);
+  co_await Wait(kReadingSeconds);
+}
+
+void Demo::HideText() {
+  text_bg_.ScaleTo(kFolded, kCaptionSeconds).Eased(Ease::kInBack);
+  info_text_.SetText("");
+}
+
+void Demo::ShowHideHand(bool isShow) { hand_.FadeTo(isShow ? 1 : 0, kHandFadeSeconds); }
+
+Step Demo::TapHand(const Node& target) {
+  ShowHideHand(true);
+  const Vec2 point = ToLocal(target.ToWorld(target.size() * kTouchPoint));
+  co_await hand_.MoveTo(point, kHandMoveSeconds).Eased(Ease::kInOutQuad);
+  hand_.Tap();
+  co_await Wait(kPressSeconds);
+}
+
+}  // namespace nook

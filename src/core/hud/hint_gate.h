@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+
+namespace nook {
+
+/// How a game's hint departs from the usual: paid once a question, and repeated for free.
+struct HintRule {
+  /// One payment covers the whole run.
+  bool paid_once_per_run = false;
+  /// A question shows its hint only once.
+  bool shown_once = false;
+  /// After a refusal for lack of hints, the question offers none any more.
+  bool locks_on_refusal = false;
+  /// It can still be had after the answer, until the game closes the gate.
+  bool outlasts_answer = false;
+};
+
+/// Decides whether a press of the hint button shows a hint, and whether that costs anything.
+class HintGate {
+ public:
+  explicit HintGate(HintRule rule = {}) : rule_(rule) {}
+
+  void OnNewQuestion();
+  void OnAnswer();
+  void Allow() { allowed_ = true; }
+  void Close() { allowed_ = false; }
+  /// The next hint is paid for again, as after a right tap in a question of several taps.
+  void ChargeAgain() { paid_ = false; }
+
+  /// Whether to show the hint now. `pay` is asked if a payment is due. After a yes, presses do
+  /// nothing until OnShown().
+  bool Press(const std::function<bool()>& pay);
+  void OnShown() { showing_ = false; }
+
+ private:
+  HintRule rule_;
+  bool allowed_ = false;
+  bool showing_ = false;
+  bool paid_ = false;
+};
+
+}  // namespace nook

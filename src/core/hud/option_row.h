@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/buttons.h"
+
+namespace nook {
+
+/// How the text options of a game lie, come and go.
+struct OptionStyle {
+  enum class Motion { kFade, kScale };
+
+  int columns = 1;
+  /// Room is kept for so many options, so that the screen holds still between questions.
+  int room_for = 4;
+  Motion motion = Motion::kFade;
+  /// Seconds from one option's start to the next one's.
+  float interval = 0.15f;
+  bool sounds = true;
+  /// A wrong answer also marks the right option.
+  bool reveals_right = true;
+  float font_size = ui::kButtonText.size;
+};
+
+/// The text options of a question, which come and go one after another. They are named "Option0",
+/// "Option1" and so on.
+class OptionRow : public Node {
+ public:
+  OptionRow(OptionStyle style, std::function<void(int index)> on_choice);
+
+  /// Replaces the options by new ones, as yet unseen.
+  void SetOptions(const std::vector<std::string>& texts, int correct_choice);
+  void Reveal();
+  /// Takes them away, the last first.
+  void Dismiss();
+  /// The interval for each option, and one more: how long games wait on Reveal() and Dismiss().
+  float StaggerSeconds() const;
+
+  /// Marks the chosen option, and tells whether it was the right one.
+  bool Judge(int index);
+  /// Marks the right option, and ends when the hint may be repeated.
+  Step ShowHint();
+
+  ui::OptionButton& option(int index) const { return *options_.at(index); }
+  /// Null before the first question.
+  ui::OptionButton* right_option() const;
+
+ private:
+  OptionStyle style_;
+  std::function<void(int)> on_choice_;
+  std::vector<ui::OptionButton*> options_;
+  int correct_choice_ = 0;
+};
+
+}  // namespace nook

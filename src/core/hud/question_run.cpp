@@ -1,0 +1,196 @@
+#include "core/hud/question_run.h"
+
+#include "core/hud/hud_controller.h"
+#include "core/hud/option_row.h"
+#include "core/settings/volumes.h"
+#include "engine/engine.h"
+
+namespace nook {
+namespace {
+
+constexpr float kFadeSeconds = 0.5f;
+constexpr float kLostRunDelay = 0.8f;
+
+}  // namespace
+
+QuestionRun::QuestionRun()
+    : Node(Layout::Column(ui::kGap)),
+      help_panel_(Add({.name = "HelpPanel"})),
+      background_(AddColumn(ui::kWideGap, {.name = "Background", .height = kFill})),
+      pending_(Add({.name = "Pending", .overlay = true})) {
+  SetSize(kFill, kFill);
+  help_panel_.SetActive(false);
+  help_panel_.SetOpacity(0);
+  background_.SetOpacity(0);
+}
+
+void QuestionRun::SetPlan(RunPlan plan) {
+  plan_ = std::move(plan);
+  hint_ = HintGate(plan_.hint);
+  question_number_ = plan_.first;
+  corrects_ = plan_.corrects;
+  if (plan_.help.empty()) return;
+  help_panel_.Add<Label>({.name = "HelpText"}, Tr(plan_.help), ui::kNote);
+  help_panel_.SetActive(true);
+}
+
+OptionRow& QuestionRun::AddOptionRow(const OptionStyle& style) {
+  option_row_ =
+      &background_.Add<OptionRow>(style, [this](int index) { CheckSelectedAnswer(index); });
+  return *option_row_;
+}
+
+Node* QuestionRun::NextTarget() const {
+  return option_row_ != nullptr ? option_row_->right_option() : nullptr;
+}
+
+bool QuestionRun::is_last_question() const {
+  return question_number_ + 1 >= plan_.end.value_or(plan_.total);
+}
+
+void QuestionRun::OnStart() {
+  hud_ = &HudController::Of(*this);
+  Listen(hud_->time_ran_out, [this] { OnTimeRanOut(); });
+  const Action start = [this] { Run(StartGame()); };
+  hud_->RegisteredEventStartGame(start);
+  if (plan_.instruction.empty()) {
+    After(plan_.start_delay, start);
+  } else {
+    hud_->ShowInstructionPanel(plan_.instruction, plan_.demo);
+  }
+}
+
+Step QuestionRun::Prelude() { co_return; }
+
+Step QuestionRun::StartGame() {
+  help_panel_.FadeTo(1, kFadeSeconds);
+  const Tween fading = background_.FadeTo(1, kFadeSeconds);
+  co_await Prelude();
+  hud_->Init(
+      {}, [this] { DoHint(); }, [this] { OnTimerEnd(); }, plan_.total);
+  co_await fading;
+  BeginQuestion();
+}
+
+void QuestionRun::BeginQuestion() {
+  phase_ = Phase::kBuilding;
+  pending_.CancelAll();
+  hint_.OnNewQuestion();
+  hud_->UpdateQuestionNo(question_number_ + 1);
+  hud_->ResetTimerText(plan_.seconds_per_question);
+  pending_.Run(CreateQuestion());
+}
+
+void QuestionRun::Open() {
+  AcceptTaps();
+  hint_.Allow();
+  StartTimer();
+}
+
+void QuestionRun::AcceptTaps() { phase_ = Phase::kOpen; }
+
+void QuestionRun::StartTimer() { hud_->StartTimer(plan_.seconds_per_question); }
+
+void QuestionRun::CheckSelectedAnswer(int index) {
+  if (is_open()) Judge(option_row_->Judge(index));
+}
+
+void QuestionRun::SoundVerdict(bool right) {
+  Log::Debug("Answer is {}", right ? "Correct" : "false");
+  PlayFeedback(right ? "Correct" : "Wrong");
+}
+
+void QuestionRun::Judge(bool right) {
+  SoundVerdict(right);
+  if (right) {
+    AnswerRight();
+  } else {
+    AnswerWrong();
+  }
+}
+
+void QuestionRun::CountCorrect() {
+  ++corrects_;
+  OnCorrect();
+}
+
+void QuestionRun::AnswerRight() {
+  CountCorrect();
+  EndQuestion(Outcome::kRight);
+}
+
+void QuestionRun::AnswerWrong() {
+  CloseQuestion();
+  ApplyLifeRule(Outcome::kWrong);
+}
+
+void QuestionRun::EndQuestion(Outcome outcome) {
+  CloseQuestion();
+  stepping_ = Run(StepOn(outcome));
+}
+
+void QuestionRun::CloseQuestion() {
+  phase_ = Phase::kOver;
+  pending_.CancelAll();
+  hint_.OnAnswer();
+  hud_->StopTimer();
+}
+
+void QuestionRun::ApplyLifeRule(Outcome outcome) {
+  hud_->AnswerWrong([this, outcome] { stepping_ = Run(StepOn(outcome)); },
+                    [this](bool isTryAgain) { GameOver(isTryAgain); }, true);
+}
+
+void QuestionRun::OnTimeRanOut() {
+  if (!plan_.time_out_ends_question) return;
+  CloseQuestion();
+  hint_.Close();
+}
+
+void QuestionRun::OnTimerEnd() {
+  if (plan_.time_out_ends_question) ApplyLifeRule(Outcome::kTimedOut);
+}
+
+Step QuestionRun::StepOn(Outcome outcome) {
+  co_await ClearQuestion(outcome);
+  const bool was_last = is_last_question();
+  ++question_number_;
+  OnStepOn();
+  if (!was_last) co_return BeginQuestion();
+  hint_.Close();
+  co_await Wait(plan_.end_delay);
+  GameOver(false);
+}
+
+void QuestionRun::DoHint() {
+  if (!hint_.Press([this] { return hud_->ReduceHint(); })) return;
+  PlayFeedback("Hint");
+  pending_.Run(RunHint());
+}
+
+Step QuestionRun::RunHint() {
+  co_await ShowHint();
+  hint_.OnShown();
+}
+
+Step QuestionRun::ShowHint() { return option_row_->ShowHint(); }
+
+void QuestionRun::DoGameOver() {
+  CloseQuestion();
+  hint_.Close();
+  stepping_.Kill();
+  After(kLostRunDelay, [this] { GameOver(true); });
+}
+
+void QuestionRun::GameOver(bool isTryAgain) {
+  if (phase_ == Phase::kEnded) return;
+  CloseQuestion();
+  phase_ = Phase::kEnded;
+  hint_.Close();
+  help_panel_.FadeTo(0, kFadeSeconds);
+  background_.FadeTo(0, kFadeSeconds);
+  hud_->GameOver(isTryAgain ? GameOverStatus::LOSE : GameOverStatus::WIN, corrects_);
+  stepping_.Kill();
+}
+
+}  // namespace nook
