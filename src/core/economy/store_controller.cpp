@@ -15,6 +15,8 @@ struct StorePack {
   const char* icon;
   const char* description;
   const char* success;
+  /// A pack with a title here wears a sale sticker.
+  const char* sale_title = nullptr;
 };
 
 constexpr StorePack kPacks[] = {
@@ -30,7 +32,11 @@ class StoreItem : public Box {
       : Box(ui::kMist, ui::kButtonRadius, Layout::Row(ui::kGap, ui::kGap)) {
     Add<Emoji>({.margin = {8, 0}}, pack.icon, 104);
     Add<Label>({.name = "DescriptionText", .width = kFill}, Tr(pack.description),
-               ui::Left(ui::OnPaper(ui::kButtonText)));
+               ui::Left(ui::OnPaper(ui::kButtonText)).OneLine());
+    if (pack.sale_title != nullptr) {
+      Add<Box>({.name = "SaleSticker"}, ui::kHint, kRound, Layout::Stack({16, 4}))
+          .Add<Label>(Tr(pack.sale_title), ui::OnPaper(ui::kCaption));
+    }
     Add<ui::Button>({.name = pack.name, .height = ui::kIconButtonSize}, Tr("Watch"),
                     std::move(on_click), ui::kAction, "smart_display")
         .SetSound("");
@@ -45,8 +51,8 @@ StoreController::StoreController()
       notice_(Add<DialogueGenral>()) {
   SetSize(kFill, kFill);
   SetOverlay();
-  Node& balances = panel_.AddRow(18, {.align = Align::kTopRight, .margin = {ui::kMargin, 64}});
-  for (const Currency currency : {Currency::kSpins, Currency::kHints, Currency::kLives}) {
+  auto& balances = panel_.body().Add<Box>(ui::kBrand, ui::kButtonRadius, Layout::Row(18, ui::kGap));
+  for (const Currency currency : {Currency::kHints, Currency::kLives, Currency::kSpins}) {
     balances.Add<WalletPill>(currency);
   }
   for (const StorePack& pack : kPacks) {

@@ -116,11 +116,15 @@ void HudController::AddFooter(Node& page) {
 }
 
 void HudController::AddTimeOverPanel() {
-  // High up, so that it leaves the answers in sight.
-  auto& card = Add<ui::Card>({.name = "TimeOverPanel", .align = Align::kTop, .margin = {0, 340}},
-                             Layout::Row(ui::kGap, {64, 36}), ui::kWrong);
-  card.Add<Emoji>("⏰", 96);
-  card.Add<Label>(Tr("Time is up!"), ui::OnPaper(ui::kQuestion));
+  // It lies over the spent timer, and so leaves the whole question in sight.
+  auto& card = Add<ui::Card>({.name = "TimeOverPanel",
+                              .width = kFill,
+                              .height = 96,
+                              .align = Align::kTop,
+                              .margin = {ui::kMargin, 188}},
+                             Layout::Row(ui::kGap), ui::kWrong);
+  card.Add<Icon>("alarm", 64, ui::kInk);
+  card.Add<Label>(Tr("Time is up!"), ui::OnPaper(ui::kButtonText));
   card.SetActive(false);
   time_over_panel_ = &card;
 }
@@ -228,6 +232,10 @@ bool HudController::ReduceHint() {
   return false;
 }
 
+void HudController::AddHint() { Wallet::AddHints(1); }
+
+void HudController::AddLife() { Wallet::AddLives(1); }
+
 void HudController::NoMatchFound() { no_match_found_->Show(Tr("No match found"), kNoMatchSeconds); }
 
 void HudController::WatchVideo(WalletPill& pill, VideoRewardType type) {
@@ -245,13 +253,17 @@ void HudController::AnswerWrong(Action on_continue, GameOverAction on_game_over,
   if (stop_timer) StopTimer();
   on_continue_ = std::move(on_continue);
   on_game_over_ = std::move(on_game_over);
+  if (ReduceLife()) ContinueRun();
+}
+
+bool HudController::ReduceLife() {
   if (IsLastAnswer()) {
     EndRunSoon();
-  } else if (Wallet::SpendLife()) {
-    ContinueRun();
-  } else {
-    After(kFreeLifeDelay, [this] { OfferFreeLife(); });
+    return false;
   }
+  if (Wallet::SpendLife()) return true;
+  After(kFreeLifeDelay, [this] { OfferFreeLife(); });
+  return false;
 }
 
 bool HudController::IsLastAnswer() const {

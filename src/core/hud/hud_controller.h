@@ -81,6 +81,8 @@ class HudController : public Node {
 
   /// Pays for a hint, or opens the store and returns false.
   bool ReduceHint();
+  static void AddHint();
+  static void AddLife();
   void NoMatchFound();
   /// The life rule. A wrong last answer ends the run; any other costs a life and goes on at once,
   /// or without a life leaves the choice to the free-life dialog.
@@ -98,6 +100,8 @@ class HudController : public Node {
   void OnTimerEnd();
   Step ShowTimeOver();
 
+  /// Whether a life was paid. If not, the end of the run or the free-life dialog is on its way.
+  bool ReduceLife();
   bool IsLastAnswer() const;
   void OfferFreeLife();
   void OnReviveComplete(bool revived);
