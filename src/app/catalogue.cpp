@@ -8,6 +8,8 @@
 #include "arcade/watersort/controller.h"
 #include "core/catalogue/game_creator_controller.h"
 #include "games/words/trivia/controller.h"
+#include "hub/main_scene.h"
+#include "hub/splash.h"
 
 // Game numbers are stored on the player's device: add entries at the end, and never reorder them.
 
@@ -163,9 +165,9 @@ std::vector<SceneRow> SceneRows() {
 
       {"Runner", FactoryOf<arcade::runner::TimerUI>()},
 
-      {"NumberHubSplash"},
+      {"NumberHubSplash", FactoryOf<hub::HubSplash>()},
 
-      {"MainScene"},
+      {"MainScene", FactoryOf<hub::MainScene>()},
 
       {"SudukoGame", FactoryOf<arcade::sudoku::SudokuMainMenu>()},
 

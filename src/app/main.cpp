@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "app/command_line.h"
 #include "engine/engine.h"
+#include "engine/platform/locale.h"
 #include "engine/platform/window.h"
 #include "engine/services/user_files.h"
 
@@ -32,6 +33,8 @@ EngineOptions OptionsFor(const CommandLine& line) {
           "the game's files are missing from {}; \"make run\" puts them there",
           options.assets.folder());
   if (!line.config_file.empty()) options.config = ReadConfig(line.config_file);
+  if (options.config.Find("deviceLocale") == nullptr)
+    options.config.Set("deviceLocale", DeviceLocale());
   options.user_folder = line.user_folder.empty() ? DefaultUserFolder() : line.user_folder;
   options.seed = std::chrono::system_clock::now().time_since_epoch().count();
   options.for_player = true;

@@ -236,6 +236,10 @@ void Engine::SetBackdrop(Color top, Color bottom) {
   Redraw();
 }
 
+std::pair<Color, Color> Engine::backdrop() const {
+  return {parts_->backdrop_top, parts_->backdrop_bottom};
+}
+
 void Engine::TintMargins(Color color) { parts_->margin_tints.push_back(color); }
 
 void Engine::Draw(Canvas& canvas) {

@@ -107,6 +107,8 @@ class Engine {
   void SetSceneInsets(Insets insets);
   /// The gradient behind everything, which also fills a window wider than the canvas.
   void SetBackdrop(Color top, Color bottom);
+  /// Its top and bottom colours.
+  std::pair<Color, Color> backdrop() const;
   /// For use while drawing: lays `color` over the window beside the canvas too.
   void TintMargins(Color color);
 

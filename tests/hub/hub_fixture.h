@@ -4,11 +4,8 @@
 
 #include <memory>
 
-#include "engine/base/assets.h"
-#include "engine/base/log.h"
-#include "engine/base/random.h"
+#include "engine/engine.h"
 #include "engine/services/store.h"
-#include "engine/services/user_files.h"
 #include "hub/model/hub_state.h"
 #include "playtest/temporary_folder.h"
 
@@ -37,11 +34,11 @@ class HubModelTest : public testing::Test {
 
   LogCapture log_;
   playtest::TemporaryFolder folder_;
-  UserFiles files_{folder_.path(), Durability::kFast};
-  Store store_{files_};
-  Assets assets_;
-  Calendar calendar_;
-  Random random_{1};
+  Engine engine_{{.user_folder = folder_.path()}};
+  Store& store_ = engine_.store();
+  Assets& assets_ = engine_.assets();
+  Calendar& calendar_ = engine_.calendar();
+  Random& random_ = engine_.random();
   std::unique_ptr<HubState> hub_;
 };
 

@@ -33,22 +33,22 @@ void G3BoardGenerator::CheckClickPos(int cell) {
   dragged_color_ = MayTouch(cell) ? board_.Press(cell) : 0;
 }
 
-LineBoard::Change G3BoardGenerator::CheckDropPos(int cell) {
-  if (dragged_color_ == 0 || !MayTouch(cell)) return Change::kNone;
+LineChange G3BoardGenerator::CheckDropPos(int cell) {
+  if (dragged_color_ == 0 || !MayTouch(cell)) return LineChange::kNone;
   return FollowGuide(board_.DragTo(dragged_color_, cell));
 }
 
-LineBoard::Change G3BoardGenerator::CheckUpPos(int cell) {
+LineChange G3BoardGenerator::CheckUpPos(int cell) {
   const int color = std::exchange(dragged_color_, 0);
-  return color == 0 ? Change::kNone : FollowGuide(board_.Release(color, cell));
+  return color == 0 ? LineChange::kNone : FollowGuide(board_.Release(color, cell));
 }
 
-LineBoard::Change G3BoardGenerator::GetPrompted() {
+LineChange G3BoardGenerator::GetPrompted() {
   const int color = board_.GetNeedTipsColor();
-  if (color == 0 || !hub_.player.isFullGEM(kHintPrice)) return Change::kNone;
+  if (color == 0 || !hub_.player.isFullGEM(kHintPrice)) return LineChange::kNone;
   hub_.player.ConsumeGEM(kHintPrice);
   board_.DrawSolution(color);
-  return FollowGuide(Change::kJoined);
+  return FollowGuide(LineChange::kJoined);
 }
 
 bool G3BoardGenerator::MayTouch(int cell) const {
@@ -56,8 +56,8 @@ bool G3BoardGenerator::MayTouch(int cell) const {
   return guide_color_ == 0 || Has(board_.level().solution[guide_color_ - 1], cell);
 }
 
-LineBoard::Change G3BoardGenerator::FollowGuide(Change change) {
-  if (change == Change::kJoined && guide_color_ != 0) {
+LineChange G3BoardGenerator::FollowGuide(LineChange change) {
+  if (change == LineChange::kJoined && guide_color_ != 0) {
     guide_color_ = guide_color_ < board_.colors() ? guide_color_ + 1 : 0;
   }
   return change;

@@ -10,8 +10,6 @@ struct HubState;
 /// paid hint. Cells outside the board are given as kNoCell.
 class G3BoardGenerator {
  public:
-  using Change = LineBoard::Change;
-
   static constexpr int kHintPrice = 100;
 
   explicit G3BoardGenerator(HubState& hub) : hub_(hub) {}
@@ -30,14 +28,14 @@ class G3BoardGenerator {
   int guide_color() const { return guide_color_; }
 
   void CheckClickPos(int cell);
-  Change CheckDropPos(int cell);
-  Change CheckUpPos(int cell);
+  LineChange CheckDropPos(int cell);
+  LineChange CheckUpPos(int cell);
   /// Draws one line of the solution for kHintPrice, if one is missing and the player can pay.
-  Change GetPrompted();
+  LineChange GetPrompted();
 
  private:
   bool MayTouch(int cell) const;
-  Change FollowGuide(Change change);
+  LineChange FollowGuide(LineChange change);
 
   HubState& hub_;
   const LevelModel* record_ = nullptr;

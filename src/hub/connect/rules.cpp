@@ -18,13 +18,17 @@ bool LineBoard::CheckIsConnected(int color) const {
   return !line(color).empty() && IsFarDot(color, line(color).back());
 }
 
-bool LineBoard::CheckIsVictory() const {
-  int covered = 0;
+bool LineBoard::AreAllConnected() const {
   for (int color = 1; color <= colors(); ++color) {
     if (!CheckIsConnected(color)) return false;
-    covered += Count(line(color));
   }
-  return covered == level_.size();
+  return true;
+}
+
+bool LineBoard::CheckIsVictory() const {
+  int covered = 0;
+  for (const Line& each : lines_) covered += Count(each);
+  return covered == level_.size() && AreAllConnected();
 }
 
 int LineBoard::Press(int cell) {
@@ -39,22 +43,22 @@ int LineBoard::Press(int cell) {
   return color;
 }
 
-LineBoard::Change LineBoard::DragTo(int color, int cell) {
-  if (line(color).empty() || CheckIsConnected(color)) return Change::kNone;
+LineChange LineBoard::DragTo(int color, int cell) {
+  if (line(color).empty() || CheckIsConnected(color)) return LineChange::kNone;
   const std::vector<int> route = GetPathNode(line(color).back(), cell);
-  Change change = Change::kNone;
+  LineChange change = LineChange::kNone;
   for (int step = 1; step < Count(route); ++step) {
     change = std::max(change, Advance(color, route[step]));
   }
   return change;
 }
 
-LineBoard::Change LineBoard::Release(int color, int cell) {
-  if (line(color).empty() || line(color).back() != cell || IsDot(cell)) return Change::kNone;
+LineChange LineBoard::Release(int color, int cell) {
+  if (line(color).empty() || line(color).back() != cell || IsDot(cell)) return LineChange::kNone;
   for (const int neighbour : level_.GetAroundNode(cell)) {
     if (IsFarDot(color, neighbour)) return Advance(color, neighbour);
   }
-  return Change::kNone;
+  return LineChange::kNone;
 }
 
 int LineBoard::GetNeedTipsColor() const {
@@ -81,16 +85,16 @@ std::vector<int> LineBoard::GetPathNode(int from, int to) const {
 }
 
 /// Moves the end of a line onto a neighbouring cell.
-LineBoard::Change LineBoard::Advance(int color, int cell) {
-  if (IsDot(cell) && !IsFarDot(color, cell)) return Change::kNone;
+LineChange LineBoard::Advance(int color, int cell) {
+  if (IsDot(cell) && !IsFarDot(color, cell)) return LineChange::kNone;
   if (const int crossed = ColorAt(cell); crossed != 0 && !IsDot(cell)) {
     Line& cut = lines_[crossed - 1];
     cut.resize(IndexOf(cut, cell));
     lines_[color - 1].push_back(cell);
-    return crossed == color ? Change::kShortened : Change::kExtended;
+    return crossed == color ? LineChange::kShortened : LineChange::kExtended;
   }
   lines_[color - 1].push_back(cell);
-  return IsDot(cell) ? Change::kJoined : Change::kExtended;
+  return IsDot(cell) ? LineChange::kJoined : LineChange::kExtended;
 }
 
 bool LineBoard::IsFarDot(int color, int cell) const {

@@ -7,13 +7,13 @@
 
 namespace nook::hub {
 
+/// What a drag, a release or a hint did to the line it worked on.
+enum class LineChange { kNone, kShortened, kExtended, kJoined };
+
 /// The lines that the player has drawn on a CONNECT level, and what a finger does to them. Colours
 /// count from 1; 0 is no colour.
 class LineBoard {
  public:
-  /// What a drag, a release or a hint did to the line it worked on.
-  enum class Change { kNone, kShortened, kExtended, kJoined };
-
   LineBoard() = default;
   explicit LineBoard(ConnectLevel level);
 
@@ -25,6 +25,7 @@ class LineBoard {
   /// The colour of the dot or the line on a cell.
   int ColorAt(int cell) const;
   bool CheckIsConnected(int color) const;
+  bool AreAllConnected() const;
   /// Every pair is joined and no cell is empty.
   bool CheckIsVictory() const;
 
@@ -32,9 +33,9 @@ class LineBoard {
   /// colour that is now being dragged.
   int Press(int cell);
   /// Takes the line to `cell` by the shortest way round the dots, cutting what it crosses.
-  Change DragTo(int color, int cell);
+  LineChange DragTo(int color, int cell);
   /// A finger lifted on the line's open end joins it to its dot when that lies next door.
-  Change Release(int color, int cell);
+  LineChange Release(int color, int cell);
 
   /// The first colour that does not cover exactly the cells of its solution, or 0.
   int GetNeedTipsColor() const;
@@ -42,7 +43,7 @@ class LineBoard {
 
  private:
   std::vector<int> GetPathNode(int from, int to) const;
-  Change Advance(int color, int cell);
+  LineChange Advance(int color, int cell);
   bool IsFarDot(int color, int cell) const;
 
   ConnectLevel level_;

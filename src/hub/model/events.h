@@ -5,10 +5,6 @@
 
 #include "engine/base/signal.h"
 
-namespace nook {
-class Node;
-}
-
 namespace nook::hub {
 
 /// The hub's event bus: the player model, the games and the pages say here what happened, without
@@ -23,8 +19,8 @@ struct GlobalEventHandle {
   Signal<> DoClickBottom;
   /// Open the saved game again.
   Signal<> DoGoHome;
-  /// A prop was put away (true), or chosen and these nodes should stand out (false).
-  Signal<bool, const std::vector<Node*>&> DoUseProps;
+  /// A prop was put away (true), or chosen and waits for its target (false).
+  Signal<bool> DoUseProps;
   /// The time until the next video, and whether one can be watched.
   Signal<const std::string&, bool> AdsHandle;
   /// One of the names in `page`, and the CONNECT level if that is what it starts.

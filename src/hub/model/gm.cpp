@@ -1,5 +1,7 @@
 #include "hub/model/gm.h"
 
+#include "core/economy/wallet.h"
+#include "core/settings/static_datas.h"
 #include "engine/base/lists.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
@@ -72,15 +74,15 @@ bool GM::AddExp(int value) {
   return true;
 }
 
-int GM::gems() const { return store_.GetInt("Hints", 250); }
+int GM::gems() const { return StaticDatas::HintsInfo(); }
 
 void GM::AddDiamond(int value, bool is_play_ani) {
-  store_.SetInt("Hints", SaturatedSum(gems(), kGemsPerAward));
+  Wallet::AddHints(kGemsPerAward);
   hub_.events.GetDiamondHandle.Emit(value, is_play_ani);
 }
 
 void GM::ConsumeGEM(int value) {
-  store_.SetInt("Hints", gems() - value);
+  Wallet::AddHints(-value);
   hub_.events.ConsumeDiamondHandle.Emit(value);
 }
 

@@ -57,6 +57,7 @@ void LoginData::SetSignInData(int day, DayState state) {
   std::vector<int> states = GetSignInData();
   states[day - 1] = static_cast<int>(state);
   WriteNumbers(hub_.store, kStatesKey, states);
+  changed.Emit();
 }
 
 void LoginData::StepTo(int day) {

@@ -33,6 +33,9 @@ class LoginData {
   /// The day that the chain has come to; 0 before the first.
   int GetSerialLoginCount() const;
 
+  /// A day became claimable or was claimed.
+  Signal<> changed;
+
  private:
   std::vector<int> GetSignInData() const;
   void SetSignInData(int day, DayState state);

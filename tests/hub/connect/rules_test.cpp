@@ -6,8 +6,6 @@ namespace nook::hub {
 namespace {
 
 using testing::ElementsAre;
-using Change = LineBoard::Change;
-
 /// 1 . . 1
 /// . . . .
 /// 2 . . 2
@@ -19,14 +17,14 @@ LineBoard TwoLines() {
 TEST(LineBoardTest, ADragExtendsRetractsCutsAndStopsAtOtherDots) {
   LineBoard board = TwoLines();
   EXPECT_EQ(board.Press(5), 0);
-  EXPECT_EQ(board.DragTo(board.Press(0), 3), Change::kJoined);
-  EXPECT_EQ(board.DragTo(1, 7), Change::kNone) << "a whole line must be touched again";
+  EXPECT_EQ(board.DragTo(board.Press(0), 3), LineChange::kJoined);
+  EXPECT_EQ(board.DragTo(1, 7), LineChange::kNone) << "a whole line must be touched again";
   board.DragTo(board.Press(8), 10);
   board.DragTo(2, 2);
   EXPECT_THAT(board.line(1), ElementsAre(0, 1));
   EXPECT_THAT(board.line(2), ElementsAre(8, 9, 10, 6, 2));
-  EXPECT_EQ(board.DragTo(2, 3), Change::kNone);
-  EXPECT_EQ(board.DragTo(2, 10), Change::kShortened);
+  EXPECT_EQ(board.DragTo(2, 3), LineChange::kNone);
+  EXPECT_EQ(board.DragTo(2, 10), LineChange::kShortened);
   EXPECT_THAT(board.line(2), ElementsAre(8, 9, 10));
   board.Press(9);
   EXPECT_THAT(board.line(2), ElementsAre(8, 9));
@@ -37,10 +35,10 @@ TEST(LineBoardTest, LiftingJoinsOnlyTheOpenEndAndEmptyCellsForbidTheWin) {
   board.DrawSolution(1);
   board.DragTo(board.Press(8), 10);
   board.DragTo(2, 6);
-  EXPECT_EQ(board.Release(2, 10), Change::kNone) << "the middle of the line";
+  EXPECT_EQ(board.Release(2, 10), LineChange::kNone) << "the middle of the line";
   board.DragTo(2, 7);
-  EXPECT_EQ(board.Release(2, 7), Change::kJoined);
-  EXPECT_EQ(board.Release(2, 7), Change::kNone);
+  EXPECT_EQ(board.Release(2, 7), LineChange::kJoined);
+  EXPECT_EQ(board.Release(2, 7), LineChange::kNone);
   EXPECT_FALSE(board.CheckIsVictory());
   EXPECT_EQ(board.GetNeedTipsColor(), 2);
   board.DrawSolution(2);
@@ -69,15 +67,15 @@ TEST_F(ConnectTest, TheGuideAllowsOneLineAtATimeAndAHintIsPaidOnlyWhenDrawn) {
   EXPECT_EQ(game.dragged_color(), 0);
   for (int color = 1; color <= 4; ++color) {
     EXPECT_EQ(game.guide_color(), color);
-    EXPECT_EQ(game.GetPrompted(), Change::kJoined);
+    EXPECT_EQ(game.GetPrompted(), LineChange::kJoined);
   }
   EXPECT_EQ(game.guide_color(), 0);
   store_.SetInt("Hints", 100);
-  EXPECT_EQ(game.GetPrompted(), Change::kNone);
+  EXPECT_EQ(game.GetPrompted(), LineChange::kNone);
   EXPECT_EQ(hub_->player.gems(), 100);
   store_.SetInt("Hints", 99);
   game.StartNewGame(kGuideLevel);
-  EXPECT_EQ(game.GetPrompted(), Change::kNone);
+  EXPECT_EQ(game.GetPrompted(), LineChange::kNone);
 }
 
 TEST_F(ConnectTest, WinningEachLevelOpensTheNextThroughEveryCategory) {

@@ -9,7 +9,7 @@ constexpr int kLevels = 120;
 constexpr int kAward = 5;
 
 /// The first level ends within a first game; later ones take a few good games each.
-int ExperienceToLeave(int level) { return 100 + 80 * level + level * level / 10 * 10; }
+int ExperienceToLeave(int level) { return 250 + 150 * level + level * level / 20 * 10; }
 
 void MakePlayerLevels(Workshop& workshop) {
   Json table = Json::Array();

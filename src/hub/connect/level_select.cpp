@@ -1,0 +1,116 @@
+#include "hub/connect/level_select.h"
+
+#include "core/helpers/numbers.h"
+#include "engine/widgets/scroll_view.h"
+#include "hub/widgets/skin.h"
+#include "ui/ui.h"
+
+namespace nook::hub {
+namespace {
+
+constexpr int kLevelsPerRow = 4;
+constexpr Vec2 kLevelSize{228, 190};
+constexpr float kCategoryHeight = 236;
+constexpr int kMostStars = 5;
+
+}  // namespace
+
+Game3Manager::Game3Manager(Hub& hub)
+    : HubPage(hub, "CONNECT"),
+      model_(hub),
+      categories_(Add<ScrollView>({.name = "Categories", .height = kFill},
+                                  Layout::Column(ui::kGap).Justified(Justify::kStart))),
+      levels_(Add<ScrollView>({.name = "Levels", .height = kFill},
+                              Layout::Grid(kLevelsPerRow, ui::kGap, kLevelSize))) {
+  ShowLevels(false);
+  FollowSkin(*this, hub, [this](const SkinLook&) { UpdateLv(); });
+  Listen(hub.events.DoRefreshCheckPoint, [this](int category) {
+    UpdateLv();
+    UpdateCheckPoint(category);
+  });
+}
+
+void Game3Manager::OnClickReturn() {
+  if (categories_.active()) return HubPage::OnClickReturn();
+  ShowLevels(false);
+}
+
+void Game3Manager::UpdateLv() {
+  categories_.content().DestroyChildren();
+  for (const G3CateroryModel& category : hub_.configs.G003) AddCategory(category);
+}
+
+void Game3Manager::AddCategory(const G3CateroryModel& category) {
+  const bool open = model_.IsCategoryOpen(category.ID);
+  const Color accent = LookOfSkin(hub_.player.GetLocalSkinID()).accent;
+  const Color ink = open ? ui::kInk : ui::kSoftWhite;
+  const Color well = open ? ui::kMist : ui::kShade;
+  const std::vector<const LevelModel*> levels = model_.GetcheckPointByLv(category.ID);
+  const int won = model_.CountWon(category.ID);
+
+  auto& button = categories_.content().Add<ui::Pressable>(
+      {.name = fmt::format("Category{}", category.ID), .height = kCategoryHeight},
+      open ? ui::kPaper : ui::kShade, ui::kCardRadius, Layout::Row(ui::kWideGap, ui::kWideGap));
+  button.SetSound("");
+  button.SetAction([this, id = category.ID] { DoClickLv(id); });
+
+  Node& plate = button.face().Add<Box>({.width = 190, .height = kFill}, open ? accent : well, 40);
+  if (!levels.empty()) {
+    plate.Add<Label>(fmt::format("{} × {}", levels.front()->Col, levels.front()->Row),
+                     ui::kButtonText.WithColor(open ? kWhite : ink).OneLine());
+  }
+  Node& middle = button.face().AddColumn(ui::kGap, {.width = kFill});
+  Node& line = middle.AddRow(12);
+  for (int star = 0; star < std::clamp(category.Star, 0, kMostStars); ++star) {
+    line.Add<ui::Star>(56, ui::kHint.WithAlpha(open ? 1 : 0.5f));
+  }
+  line.AddSpacer();
+  line.Add<Label>(fmt::format("{}/{}", won, category.Count), ui::kNote.WithColor(ink));
+  middle.Add<ui::ProgressBar>(accent, well).SetFill(Ratio(won, Count(levels)));
+  button.face().Add<Icon>(open ? "chevron_right" : "lock", 64, ink);
+}
+
+void Game3Manager::UpdateCheckPoint(int category) {
+  levels_.content().DestroyChildren();
+  const int won = model_.CountWon(category);
+  const Node* next_to_play = nullptr;
+  int number = 0;
+  for (const LevelModel* level : model_.GetcheckPointByLv(category)) {
+    ++number;
+    const Node& button = AddLevel(*level, number, number <= won);
+    if (number <= won + 1) next_to_play = &button;
+  }
+  if (next_to_play != nullptr && active_in_tree()) levels_.ScrollTo(*next_to_play);
+}
+
+Node& Game3Manager::AddLevel(const LevelModel& level, int number, bool won) {
+  const bool open = model_.IsOpen(level);
+  Color fill = won ? ui::kPaper : ui::kHint;
+  if (!open) fill = ui::kShade;
+  auto& button = levels_.content().Add<ui::Pressable>({.name = fmt::format("Level{}", level.ID)},
+                                                      fill, ui::kButtonRadius, Layout::Column());
+  const Color ink = open ? ui::kInk : ui::kSoftWhite;
+  button.face().Add<Label>(std::to_string(number), ui::kTitle.WithColor(ink));
+  const char* mark = won ? "check" : "play_arrow";
+  button.face().Add<Icon>({.align = Align::kCentre}, open ? mark : "lock", 48,
+                          won ? ui::kAction : ink);
+  if (!open) return button;
+  button.SetSound("");
+  button.SetAction(
+      [this, id = level.ID] { hub_.events.OnClickPageButtonHandle.Emit(page::kStartConnect, id); });
+  return button;
+}
+
+void Game3Manager::DoClickLv(int category) {
+  PlaySfx("sound_eff_button");
+  if (!model_.IsCategoryOpen(category)) return hub_.Toast(message::kCategoryLocked);
+  ShowLevels(true);
+  UpdateCheckPoint(category);
+}
+
+void Game3Manager::ShowLevels(bool shown) {
+  levels_.SetActive(shown);
+  categories_.SetActive(!shown);
+}
+
+}  // namespace nook::hub

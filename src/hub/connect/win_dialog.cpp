@@ -1,0 +1,67 @@
+#include "hub/connect/win_dialog.h"
+
+#include "engine/widgets/effects.h"
+#include "hub/connect/controller.h"
+#include "hub/widgets/flourishes.h"
+#include "ui/ui.h"
+
+namespace nook::hub {
+namespace {
+
+constexpr int kExperiencePerColor = 10;
+
+}  // namespace
+
+G3WinDialog::G3WinDialog(Hub& hub, G3BoardManager& screen, const LevelModel& level,
+                         bool is_show_award)
+    : HubDialog("🎉", "Level complete!"),
+      hub_(hub),
+      screen_(screen),
+      level_(level),
+      is_show_award_(is_show_award) {
+  if (is_show_award) {
+    Node& award = body().AddRow(ui::kGap, {.name = "panel_award"});
+    AddFigure(award, "Gems", fmt::format("+ {}", level.Award));
+    AddFigure(award, "Experience", fmt::format("+ {}", kExperiencePerColor * level.Target));
+  }
+  AddClosingIcon("Home", "home", [this] { OnClickHome(); }).SetSound("");
+  buttons()
+      .Add<ui::Button>(
+          {.name = "Again"}, fmt::format("{} +{}", kGemEmoji, kGemsPerAward),
+          [this] { OnClickAgain(); }, ui::kHint)
+      .SetSound("");
+  buttons()
+      .Add<ui::Button>({.name = "Next", .width = kFill}, "Next", [this] { OnClickNext(); })
+      .SetSound("");
+}
+
+/// The award comes now, so that the dialog of a level it brings opens over this one.
+void G3WinDialog::OnStart() {
+  hub_.player.SetSavedGameID(GameId::kNone);
+  hub_.player.SetFirstFinishGame();
+  PlayConfetti(*this, WorldPosition());
+  if (!is_show_award_) return;
+  hub_.player.AddDiamond(level_.Award);
+  hub_.player.AddExp(kExperiencePerColor * level_.Target);
+}
+
+bool G3WinDialog::OnClickNext() {
+  if (!screen_.StartLevel(level_.Next)) return false;
+  hub_.events.DoRefreshCheckPoint.Emit(level_.G003);
+  PlaySfx("sound_eff_button");
+  Destroy();
+  return true;
+}
+
+void G3WinDialog::OnClickAgain() {
+  if (OnClickNext()) hub_.player.AddDiamond(kGemsPerAward);
+}
+
+void G3WinDialog::OnClickHome() {
+  screen_.DestroyMap();
+  hub_.events.OnClickPageButtonHandle.Emit(page::kMain, 0);
+  hub_.events.DoRefreshCheckPoint.Emit(level_.G003);
+  PlaySfx("sound_eff_button");
+}
+
+}  // namespace nook::hub

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <vector>
+
+#include "hub/board/number_screen.h"
+#include "hub/frantic_tally/rules.h"
+
+namespace nook::hub {
+
+class GuideFinger;
+class Launcher;
+
+/// The screen of FRANTIC TALLY: launching, the sliding board and its end line, the coin, free props
+/// and the guide through the first four launches.
+class Game2Manager final : public NumberScreen {
+ public:
+  explicit Game2Manager(Hub& hub);
+
+  G2BoardGenerator& game() override { return model_; }
+  void SetPaused(bool paused) override;
+  bool IsPuase() const { return paused_; }
+
+ private:
+  void BuildField(Node& tray);
+
+  void RefreshMap() override;
+  void OnMerged(int combo) override;
+  void OnFalling() override;
+  void OnMoveEnded() override;
+  void OnPropChosen(Prop prop) override;
+  std::string HintFor(Prop prop) const override;
+  void OnContinue() override;
+  void OnGameOver() override { started_ = false; }
+  void OnPauseDialog(bool opened) override { SetPaused(opened); }
+
+  bool IsHeld() const;
+  void OnTouchMap(Vec2 world);
+  void OnClickBox(int column);
+  int FollowGuide(int column);
+  void OnClickProp(Prop prop);
+
+  Step Launch(int cell, int number);
+  Step UseProp(Prop prop, int cell);
+  Step PlayChainAndRollCoin(std::optional<Merge> merge);
+
+  void DownMap(float seconds);
+  void BackMap(float distance);
+  void SetSlide(float distance);
+  void LightUpColumn(int column);
+  void ShowCoin();
+  void ShowGreetingMessage(int combo);
+  void ShowHint(std::string text);
+  void ShowGuide();
+
+  G2BoardGenerator model_;
+  /// The board, its coin and the ceiling above it, which slide as one.
+  Node* slider_ = nullptr;
+  Node* coin_ = nullptr;
+  std::vector<Node*> lights_;
+  Launcher* launcher_ = nullptr;
+  Node* hint_card_ = nullptr;
+  Label* hint_ = nullptr;
+  GuideFinger* finger_ = nullptr;
+
+  bool started_ = false;
+  bool paused_ = false;
+  int guide_step_ = 0;
+  Tween push_;
+  float push_goal_ = 0;
+};
+
+}  // namespace nook::hub

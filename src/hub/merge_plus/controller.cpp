@@ -1,0 +1,246 @@
+#include "hub/merge_plus/controller.h"
+
+#include "hub/dialogs/dialog_manager.h"
+#include "hub/merge_plus/life_bar.h"
+#include "hub/widgets/flourishes.h"
+#include "ui/ui.h"
+
+namespace nook::hub {
+namespace {
+
+constexpr float kTrayPadding = 22;
+constexpr float kTraySide = NumberBoard::kColumns * Game1Manager::kPitch + 2 * kTrayPadding;
+constexpr float kIdleSecondsBeforeTip = 30;
+constexpr float kDimmed = 0.25f;
+/// The guide leaves these cells in the light.
+constexpr int kGuideCells[] = {11, 12, 13};
+
+/// Props drop from this far above the middle of the board, at about this speed.
+constexpr float kPropHeight = 1200;
+constexpr float kPropSpeed = 1370;
+constexpr Vec2 kHammerReach{120, -30};
+constexpr float kAfterPropSeconds = 0.5f;
+constexpr const char* kPropSounds[] = {"", "sound_eff_item_bomb", "sound_eff_item_hammer",
+                                       "sound_eff_item_star"};
+
+}  // namespace
+
+Game1Manager::Game1Manager(Hub& hub)
+    : NumberScreen(hub, {.blocks = NumberBlock::Kind::kMergePlus,
+                         .merge_sound = "sound_eff_clear_1",
+                         .combo_prefix = "",
+                         .wave_step = 0.1f,
+                         .wave_rest = 0.1f,
+                         .fall_rest = 0.2f,
+                         .combo_grow_seconds = 0.2f,
+                         .banner_grow_seconds = 0.1f,
+                         .banner_stay_seconds = 1}),
+      model_(hub) {
+  for (const Prop prop : {Prop::kBomb, Prop::kHammer, Prop::kStar}) {
+    AddPropButton(prop, Game1DataLoader::PriceOf(prop), [this, prop] { OnClickProp(prop); });
+  }
+  Node& stage = Add<FitBox>({.height = kFill}).AddColumn(ui::kMargin);
+  Node& tray = stage.Add<ui::Tray>(Layout::Stack(kTrayPadding));
+  tray.SetClips(true);
+  auto& blocks = tray.Add<BlockBoard>(NumberBlock::Kind::kMergePlus, Game1DataLoader::kRows,
+                                      NumberBoard::kColumns, Vec2{kPitch, kPitch});
+  blocks.on_tap = [this](int cell) { OnClickBlock(cell); };
+
+  guide_text_ = &tray.Add<ui::Card>({.align = Align::kTop, .margin = ui::kMargin});
+  guide_text_
+      ->Add<Label>("Tap the 1 to add +1 to it. Three or more equal neighbours merge!",
+                   ui::OnPaper(ui::kBody))
+      .SetWidth(kTraySide - 5 * ui::kMargin);
+
+  life_bar_ = &stage.Add<LifeBar>();
+  life_bar_->may_drag = [this] { return TakesInput() && CurPropId() == Prop::kNone; };
+  life_bar_->on_dragging = [this](bool dragging) { tip_armed_ = !dragging; };
+  life_bar_->on_drop = [this](Vec2 world) { OnDropLife(world); };
+
+  SetBoard(blocks, stage, {kTraySide / 2, kTraySide + ui::kGap});
+  finger_ = &stage.Add<GuideFinger>({.at = Vec2{}});
+  EachFrame([this](float seconds) { CountIdleTime(seconds); });
+}
+
+void Game1Manager::RefreshMap() {
+  NumberScreen::RefreshMap();
+  life_bar_->InitLife(model_.BloodList());
+  ShowGuide(model_.IsInGuide());
+  tip_armed_ = true;
+  idle_seconds_ = 0;
+}
+
+void Game1Manager::OnMerged(int /*combo*/) {
+  const std::vector<int>& lives = model_.BloodList();
+  const int slot = life_bar_->count();
+  if (IsIndex(lives, slot) && lives[slot] != 0) life_bar_->AddNewLife(lives[slot]);
+  if (model_.HeartIndex() != kNoCell && !heart_) ShowHeart();
+}
+
+void Game1Manager::OnMoveEnded() {
+  if (model_.HeartIndex() != kNoCell) return ProlongMove(UseHeart());
+  if (model_.IsGameOver()) ShowGameOver();
+}
+
+void Game1Manager::OnPropChosen(Prop prop) {
+  life_bar_->SetOpacity(prop == Prop::kNone ? 1 : kDimmed);
+}
+
+std::string Game1Manager::HintFor(Prop prop) const {
+  if (prop == Prop::kBomb) return "Tap a block to blow it up";
+  if (prop == Prop::kHammer) return "Tap a block to smash its row and column";
+  return "Tap a block to clear all with its number";
+}
+
+void Game1Manager::OnContinue() {
+  model_.FillLife(/*is_new_game=*/false);
+  life_bar_->InitLife(model_.BloodList());
+  tip_armed_ = true;
+}
+
+bool Game1Manager::TakesInput() const {
+  return !IsPlaying() && !model_.IsGameOver() && !hub_.dialogs.IsShow();
+}
+
+void Game1Manager::OnClickBlock(int cell) {
+  if (!TakesInput()) return;
+  PlaySfx("sound_eff_click_1");
+  const Prop prop = CurPropId();
+  ClosePropMode();
+  PlayMove(prop == Prop::kNone ? MoveBloodToMap(cell) : UseProp(prop, cell));
+}
+
+void Game1Manager::OnDropLife(Vec2 world) {
+  const int cell = board().CellAt(world);
+  if (cell == kNoCell) return;
+  PlaySfx("sound_eff_click_1");
+  if (!model_.IsInGuide() || cell == Game1DataLoader::kGuideCell) PlayMove(MoveBloodToMap(cell));
+}
+
+void Game1Manager::OnClickProp(Prop prop) {
+  tip_armed_ = true;
+  if (IsPlaying()) return;
+  if (CurPropId() != Prop::kNone) return ClosePropMode();
+  if (!hub_.player.isFullGEM(Game1DataLoader::PriceOf(prop))) return hub_.dialogs.DisplayStore();
+  OpenPropMode(prop);
+}
+
+Step Game1Manager::MoveBloodToMap(int cell) {
+  ShowGuide(false);
+  const int number = model_.AddNumber(cell);
+  NumberBlock& target = *board().BlockAt(cell);
+  NumberBlock& life = life_bar_->PlayFirstOn(target);
+  co_await Wait(LifeBar::kFlightSeconds);
+
+  if (number > 0) {
+    target.setNum(number);
+    life.FadeOut(target.color());
+  } else {
+    board().PlayExplodeEffic({cell});
+    life.Destroy();
+  }
+  const std::optional<Merge> merge = model_.Delete(cell);
+  hub_.tasks.Add(kTaskNumbersPlayed, 1);
+  if (merge || number == 0) co_await PlayChain(merge);
+}
+
+Step Game1Manager::UseProp(Prop prop, int cell) {
+  // The other pages can be visited while it flies, and gems can be spent there.
+  co_await PlayUseProp(prop, cell);
+  if (!hub_.player.isFullGEM(Game1DataLoader::PriceOf(prop))) co_return;
+  PlaySfx(kPropSounds[static_cast<int>(prop)]);
+  board().PlayExplodeEffic(model_.Use(cell, prop));
+  board().Shake(kAfterPropSeconds);
+  co_await Wait(kAfterPropSeconds);
+  co_await PlayChain(std::nullopt);
+}
+
+Step Game1Manager::PlayUseProp(Prop prop, int cell) {
+  const Vec2 middle = StagePositionOf(Game1DataLoader::kGuideCell);
+  const Vec2 start = StagePositionOf(cell).WithY(middle.y - kPropHeight);
+  Vec2 target = prop == Prop::kStar ? middle : StagePositionOf(cell);
+  if (prop == Prop::kHammer) target += kHammerReach;
+
+  Node& image = effects().Add<Emoji>({.name = "Prop", .at = start}, EmojiOf(prop), kPitch);
+  const Sequence flight = image.NewSequence();
+  flight.Append(image.MoveTo(target, (target.y - start.y) / kPropSpeed).Eased(Ease::kOutBounce));
+  if (prop == Prop::kHammer) {
+    flight.Wait(0.2f).Append(image.RotateTo(50, 0.2f)).Append(image.RotateTo(-40, 0.1f));
+  } else if (prop == Prop::kStar) {
+    flight.Wait(0.2f)
+        .Append(image.ScaleTo(15, 0.5f).Eased(Ease::kInQuad))
+        .Join(image.FadeTo(0, 0.5f));
+  }
+  co_await flight;
+  image.Destroy();
+}
+
+void Game1Manager::ShowHeart() {
+  Node& heart = effects().Add<Emoji>({.name = "Heart", .at = StagePositionOf(model_.HeartIndex())},
+                                     "💖", kPitch * 0.7f);
+  heart.NewSequence()
+      .Append(heart.ScaleTo(1.1f, 0.5f).From(0.2f))
+      .Append(heart.ScaleTo(1, 0.3f))
+      .Call([&heart] { Throb(heart, 1.1f, 0.5f); });
+  heart_ = &heart;
+}
+
+Step Game1Manager::UseHeart() {
+  const int cell = model_.UseHeart();
+  heart_->KillTweens();
+  heart_->SetScale(1);
+  co_await heart_->JumpTo(StagePositionOf(cell), kPitch, 0.5f);
+  heart_->Destroy();
+
+  NumberBlock& raised = *board().BlockAt(cell);
+  raised.setNum(model_.Map().GetNumber(cell));
+  PlaySfx("sound_eff_click_1");
+  auto& echo = effects().Add<NumberBlock>(Place{.at = StagePositionOf(cell)},
+                                          NumberBlock::Kind::kMergePlus, 1, board().block_size());
+  co_await echo.FadeOut(raised.color());
+  if (const std::optional<Merge> merge = model_.AutoDelete()) co_await PlayChain(merge);
+}
+
+Vec2 Game1Manager::StagePositionOf(int cell) const {
+  return board().CentreOf(cell) + Vec2{kTrayPadding, kTrayPadding};
+}
+
+void Game1Manager::ShowGuide(bool shown) {
+  DimHeader(shown);
+  guide_text_->SetActive(shown);
+  for (int cell = 0; cell < model_.Map().size(); ++cell) {
+    NumberBlock* block = board().BlockAt(cell);
+    if (block == nullptr) continue;
+    const bool masked = shown && !Has(kGuideCells, cell);
+    block->SetOpacity(masked ? kDimmed : 1);
+    block->SetInteractable(!masked);
+  }
+  if (shown) {
+    finger_->PointAt(StagePositionOf(Game1DataLoader::kGuideCell) + Vec2{30, 36});
+  } else {
+    finger_->Stop();
+  }
+}
+
+void Game1Manager::CountIdleTime(float seconds) {
+  if (!tip_armed_ || model_.BloodList()[1] != 0) return;
+  if (!TakesInput() || CurPropId() != Prop::kNone) return;
+  idle_seconds_ += seconds;
+  if (idle_seconds_ < kIdleSecondsBeforeTip) return;
+  idle_seconds_ = 0;
+  tip_armed_ = false;
+
+  auto& tip =
+      hub_.dialogs.show<HubDialog>(DialogManager::BackKey::kCloses, EmojiOf(Prop::kBomb), "Stuck?",
+                                   "A bomb clears a block without using up your last number.");
+  tip.AddClosingIcon("Close", "close", [this] { tip_armed_ = true; });
+  const auto choose_bomb = [this] {
+    OnClickProp(Prop::kBomb);
+    tip_armed_ = false;
+  };
+  tip.AddClosingButton("Use a bomb · " + GemsText(Game1DataLoader::PriceOf(Prop::kBomb)),
+                       choose_bomb)
+      .SetName("UseBomb");
+}
+
+}  // namespace nook::hub

@@ -1,0 +1,123 @@
+#include "hub/pages/game_list.h"
+
+#include "core/settings/static_datas.h"
+#include "hub/connect/controller.h"
+#include "hub/dialogs/common_dialogs.h"
+#include "hub/frantic_tally/controller.h"
+#include "hub/merge_plus/controller.h"
+#include "hub/widgets/flourishes.h"
+#include "ui/ui.h"
+
+namespace nook::hub {
+namespace {
+
+/// By the stored "MergeGameValue".
+constexpr GameId kMenuChoices[] = {GameId::kFranticTally, GameId::kMergePlus, GameId::kConnect,
+                                   GameId::kNone};
+
+struct Welcome {
+  const char* emoji;
+  const char* title;
+  const char* text;
+};
+
+/// By game id.
+constexpr Welcome kWelcomes[] = {
+    {"🔢", "Number games", "Choose a game in the main menu."},
+    {"💎", "MERGE PLUS", "Add to the blocks until three equal ones touch, and watch them merge."},
+    {"🚀", "FRANTIC TALLY", "Launch squares and double them before the board comes down."},
+    {"🔗", "CONNECT", "Join every pair of dots with lines that fill the whole board."},
+};
+
+}  // namespace
+
+GameId ChosenGame() {
+  const int choice = StaticDatas::MergeGameValue();
+  if (IsIndex(kMenuChoices, choice)) return kMenuChoices[choice];
+  ReportDamaged("MergeGameValue");
+  return kMenuChoices[0];
+}
+
+GameList::GameList(Hub& hub, Action on_play)
+    : HubPage(hub, ""),
+      content_(Add({.name = "content", .height = kFill})),
+      welcome_(AddColumn(ui::kGap, {.name = "Welcome", .height = kFill})) {
+  BuildWelcome(std::move(on_play));
+  Show(nullptr);
+  if (hub.player.isFirstGame()) hub.player.SetFristGame();
+  Listen(hub.events.DoGoHome, [this] {
+    LoadGame(hub_.player.GetSavedGameID(), hub_.player.GetScore(GameId::kConnect), false);
+  });
+}
+
+void GameList::BuildWelcome(Action on_play) {
+  const GameId game = ChosenGame();
+  const Welcome& welcome = kWelcomes[static_cast<int>(game)];
+  welcome_.AddSpacer();
+  Node& card = welcome_.Add<ui::Card>(Layout::Column(ui::kWideGap, 2 * ui::kMargin));
+  card.Add<ui::Badge>({.align = Align::kCentre}, welcome.emoji, static_cast<int>(game), 300);
+  card.Add<Label>(welcome.title, ui::OnPaper(ui::kTitle));
+  card.Add<Label>(welcome.text, ui::Soft(ui::kBody));
+  welcome_.AddSpacer();
+
+  Node& buttons = welcome_.AddRow(ui::kGap);
+  buttons.Add<ui::Button>(
+      {.name = "Home", .width = kFill}, "Home", [this] { engine().scenes().Load(kMainMenuScene); },
+      ui::kPaper, "home");
+  auto& play = buttons.Add<ui::Button>({.name = "Play", .width = Share(1.6f)}, "Play",
+                                       std::move(on_play), ui::kAction, "play_arrow");
+  play.SetActive(game != GameId::kNone);
+  finger_ = &play.Add<GuideFinger>({.at = Vec2{}});
+}
+
+void GameList::LoadGame(GameId id, int level, bool is_page_in) {
+  if (id == GameId::kNone) return Show(screen_);
+  const bool is_new = !screens_.contains(id);
+  if (is_new) screens_[id] = &CreateScreen(id);
+  GameScreen& screen = *screens_[id];
+  if (id == GameId::kConnect ? level != 0 : !is_new) screen.StartNewGame(level);
+  Show(&screen);
+  if (is_page_in) PlayGameIn();
+}
+
+GameScreen& GameList::CreateScreen(GameId id) {
+  const Place whole{.width = kFill, .height = kFill};
+  if (id == GameId::kMergePlus) return content_.Add<Game1Manager>(whole, hub_);
+  if (id == GameId::kFranticTally) return content_.Add<Game2Manager>(whole, hub_);
+  return content_.Add<G3BoardManager>(whole, hub_);
+}
+
+void GameList::Show(GameScreen* screen) {
+  screen_ = screen != nullptr && screen->HasBoard() ? screen : nullptr;
+  for (const auto& [id, each] : screens_) each->SetActive(each == screen_);
+  content_.SetActive(screen_ != nullptr);
+  welcome_.SetActive(screen_ == nullptr);
+  changed.Emit();
+}
+
+void GameList::PlayGameIn() {
+  content_.KillTweens();
+  content_.NewSequence()
+      .Append(content_.ScaleTo(1.1f, 0.3f).From(0.3f))
+      .Append(content_.ScaleTo(1, 0.1f));
+}
+
+void GameList::OnClickReturn() {
+  if (screen_ != nullptr) return screen_->OnClickReturn();
+  engine().scenes().Load(kMainMenuScene);
+}
+
+void GameList::OnBackKey() {
+  if (screen_ != nullptr) return screen_->OnClickReturn();
+  ShowConfirmOrCancel(
+      hub_, [this] { engine().Quit(); }, {}, message::kQuit);
+}
+
+void GameList::PlayGuideAni() {
+  constexpr Vec2 kStart{200, 90};
+  finger_->Trace(kStart, {{kStart + Vec2{200, 0}, 1.5f}}, 0);
+}
+
+void GameList::StopGuideAni() { finger_->Stop(); }
+
+}  // namespace nook::hub

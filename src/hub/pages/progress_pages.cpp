@@ -1,0 +1,195 @@
+#include "hub/pages/progress_pages.h"
+
+#include "core/helpers/numbers.h"
+#include "engine/widgets/scroll_view.h"
+#include "hub/dialogs/common_dialogs.h"
+#include "hub/widgets/flourishes.h"
+#include "hub/widgets/skin.h"
+#include "ui/ui.h"
+
+namespace nook::hub {
+namespace {
+
+constexpr float kRowHeight = 208;
+constexpr float kEntranceDistance = 900;
+constexpr float kEntranceSeconds = 0.2f;
+constexpr float kEntranceInterval = 0.05f;
+
+/// What the page says of a task; `goal` takes its target.
+struct TaskWording {
+  const char* emoji;
+  const char* title;
+  const char* goal;
+};
+
+const TaskWording* WordingOf(int task) {
+  static constexpr TaskWording kWordings[] = {{"🧱", "Clear the way", "Merge away {} blocks"},
+                                              {"👆", "Keep moving", "Play {} numbers"},
+                                              {"➕", "Count up", "Make {} in MERGE PLUS"},
+                                              {"🚀", "Double up", "Make {} in FRANTIC TALLY"}};
+  const int index = task - kTaskBlocksRemoved;
+  return IsIndex(kWordings, index) ? &kWordings[index] : nullptr;
+}
+
+/// The last two digits of a tier's id number its icon, from 1.
+const char* IconOf(const TAchive& tier) {
+  static constexpr const char* kIcons[] = {"🥉", "🥈", "🥇", "🏆", "👑"};
+  return kIcons[std::clamp(tier.ID % 100, 1, Count(kIcons)) - 1];
+}
+
+const char* ButtonIconOf(ProgressStatus status) {
+  if (status == ProgressStatus::kRunning) return "hourglass_top";
+  return status == ProgressStatus::kClaimable ? "redeem" : "check";
+}
+
+}  // namespace
+
+/// A goal, a bar that shows how near it is, and the button that claims its award.
+class ProgressRow : public ui::Card {
+ public:
+  struct Content {
+    std::string emoji;
+    std::string title;
+    std::string goal;
+    int counter;
+    int target;
+    int award;
+    ProgressStatus status;
+  };
+
+  ProgressRow(int id, Action on_tap) : Card(Layout::Row(ui::kGap, {ui::kGap, 16, ui::kGap, 22})) {
+    SetHeight(kRowHeight);
+    badge_ = &Add<ui::Badge>("", id);
+    Node& middle = AddColumn(2, {.width = kFill});
+    title_ = &middle.Add<Label>("", ui::Left(ui::OnPaper(ui::kBody)).WithSize(44).OneLine());
+    goal_ = &middle.Add<Label>("", ui::Left(ui::Soft(ui::kCaption)).OneLine());
+    Node& meter = middle.AddRow(16);
+    bar_ = &meter.Add<ui::ProgressBar>();
+    count_ = &meter.Add<Label>("", ui::Soft(ui::kCaption).WithSize(32).OneLine());
+
+    button_ = &Add<ui::Pressable>({.name = fmt::format("Claim{}", id), .width = 170, .height = 150},
+                                  ui::kMist, 40, Layout::Column(2));
+    button_->SetAction(std::move(on_tap));
+    icon_ = &button_->face().Add<Icon>({.align = Align::kCentre}, "", 52, ui::kInk);
+    award_ = &button_->face().Add<Label>("", ui::OnPaper(ui::kCaption).OneLine());
+  }
+
+  void Show(const Content& content, const SkinLook& skin) {
+    badge_->emoji().SetEmoji(content.emoji);
+    title_->SetText(content.title);
+    goal_->SetText(content.goal);
+    bar_->SetColor(content.counter >= content.target ? ui::kAction : skin.accent);
+    bar_->SetFill(Ratio(content.counter, content.target));
+    count_->SetText(fmt::format("{}/{}", content.counter, content.target));
+    button_->SetFill(skin.ColorOf(content.status));
+    icon_->SetIcon(ButtonIconOf(content.status));
+    award_->SetText(GemsText(content.award));
+  }
+
+ private:
+  ui::Badge* badge_;
+  Label* title_;
+  Label* goal_;
+  ui::ProgressBar* bar_;
+  Label* count_;
+  ui::Pressable* button_;
+  Icon* icon_;
+  Label* award_;
+};
+
+ProgressPage::ProgressPage(Hub& hub, std::string title, std::string subtitle)
+    : HubPage(hub, std::move(title), std::move(subtitle)),
+      list_(Add<ScrollView>({.height = kFill}, Layout::Column(ui::kGap).Justified(Justify::kStart))
+                .content()) {}
+
+void ProgressPage::AddProgressRow(int id) {
+  rows_[id] = &list_.Add<ProgressRow>(id, [this, id] {
+    OnClickButton(id);
+    Refresh();
+  });
+}
+
+void ProgressPage::Refresh() {
+  for (const auto& [id, row] : rows_) BindDataToUI(id, *row);
+}
+
+void ProgressPage::OnEnable() {
+  Refresh();
+  EntranceAni();
+}
+
+void ProgressPage::EntranceAni() {
+  float delay = 0;
+  for (Node* row : list_.children()) {
+    row->KillTweens();
+    row->SetOpacity(0);
+    row->OffsetTo(Vec2{}, kEntranceSeconds)
+        .From(Vec2{0, kEntranceDistance})
+        .Delay(delay)
+        .OnStart([row] { row->SetOpacity(1); });
+    delay += kEntranceInterval;
+  }
+}
+
+TaskPage::TaskPage(Hub& hub) : ProgressPage(hub, "Daily tasks", "They start again every day.") {
+  for (const TTask& task : hub.configs.TTasks) {
+    if (WordingOf(task.ID) != nullptr) AddProgressRow(task.ID);
+  }
+  Listen(hub.events.OnRefreshTaskHandle, [this](int) { Refresh(); });
+  Listen(hub.timer.RefreshHandle, [this] { Refresh(); });
+}
+
+void TaskPage::BindDataToUI(int id, ProgressRow& row) {
+  const TTask& task = *hub_.configs.TTasks.Find(id);
+  const LocalData& record = *hub_.tasks.Get(id);
+  const TaskWording& wording = *WordingOf(id);
+  row.Show({.emoji = wording.emoji,
+            .title = wording.title,
+            .goal = fmt::format(fmt::runtime(wording.goal), task.Value),
+            .counter = std::min(record.value, task.Value),
+            .target = task.Value,
+            .award = task.Item,
+            .status = record.status},
+           LookOfSkin(hub_.player.GetLocalSkinID()));
+}
+
+void TaskPage::OnClickButton(int id) {
+  const ProgressStatus status = hub_.tasks.Get(id)->status;
+  if (status == ProgressStatus::kRunning) return hub_.events.DoClickBottom.Emit();
+  if (status == ProgressStatus::kClaimed) return hub_.Toast(message::kTaskClaimed);
+  PlaySfx("sound_eff_task");
+  if (hub_.tasks.Finish(id)) hub_.player.AddDiamond(hub_.configs.TTasks.Find(id)->Item);
+}
+
+AchivePage::AchivePage(Hub& hub) : ProgressPage(hub, "Achievements", "") {
+  for (int type = kLevelsGained; type <= kHighestFranticTally; ++type) {
+    if (hub.achievements.TierOf(type) != nullptr) AddProgressRow(type);
+  }
+  Listen(hub.events.OnRefreshAchiveHandle, [this](int) { Refresh(); });
+}
+
+void AchivePage::BindDataToUI(int type, ProgressRow& row) {
+  const TAchive& tier = *hub_.achievements.TierOf(type);
+  const LocalData& record = *hub_.achievements.Get(type);
+  row.Show({.emoji = IconOf(tier),
+            .title = tier.Title,
+            .goal = tier.Desc,
+            .counter = record.value,
+            .target = tier.Value,
+            .award = tier.Item,
+            .status = record.status},
+           LookOfSkin(hub_.player.GetLocalSkinID()));
+}
+
+void AchivePage::OnClickButton(int type) {
+  const ProgressStatus status = hub_.achievements.Get(type)->status;
+  if (status == ProgressStatus::kRunning) return hub_.Toast(message::kAchievementRunning);
+  if (status == ProgressStatus::kClaimed) return hub_.Toast(message::kAchievementDone);
+  const int award = hub_.achievements.TierOf(type)->Item;
+  if (!hub_.achievements.Finish(type)) return;
+  hub_.player.AddDiamond(award);
+  ShowVideoConfirm(hub_, award, message::kAchievementAward, ConfirmType::VIDEO2);
+  PlaySfx("sound_eff_achive");
+}
+
+}  // namespace nook::hub

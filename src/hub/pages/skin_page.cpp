@@ -1,0 +1,84 @@
+#include "hub/pages/skin_page.h"
+
+#include "hub/board/number_block.h"
+#include "hub/dialogs/dialog_manager.h"
+#include "hub/widgets/flourishes.h"
+#include "hub/widgets/skin.h"
+#include "ui/ui.h"
+
+namespace nook::hub {
+namespace {
+
+constexpr float kPreviewHeight = 360;
+
+/// A few blocks on the skin's backdrop.
+void AddPreview(Node& parent, const SkinLook& look) {
+  Box& preview =
+      parent.Add<Box>({.height = kPreviewHeight}, look.backdrop_top, 36, Layout::Row(16));
+  preview.SetGradient(look.backdrop_bottom);
+  preview.Add<Emoji>({.margin = {0, 0, ui::kGap, 0}}, look.emoji, 190);
+  for (const int number : {1, 2, 3}) {
+    preview.Add<NumberBlock>(NumberBlock::Kind::kMergePlus, number, Vec2{140, 140});
+  }
+}
+
+void AddStatus(Node& row, const char* icon, std::string text, Color fill) {
+  Node& pill = row.Add<Box>({.name = "img_status", .height = ui::kSmallestButton}, fill, kRound,
+                            Layout::Row(12, {28, 0, 36, 0}));
+  pill.Add<Icon>(icon, 52, ui::InkOn(fill));
+  pill.Add<Label>(std::move(text), ui::kNote.WithColor(ui::InkOn(fill)).OneLine());
+}
+
+}  // namespace
+
+SkinPage::SkinPage(Hub& hub)
+    : HubPage(hub, "Skins", "Choose the colours of the number games."),
+      cards_(AddColumn(ui::kWideGap, {.height = kFill})) {
+  Listen(hub.events.DoTransiformSkin, [this] { InitUI(); });
+}
+
+void SkinPage::InitUI() {
+  cards_.DestroyChildren();
+  int skin = 0;
+  for (const SkinStatus status : hub_.player.GetSkinData()) AddSkin(++skin, status);
+}
+
+void SkinPage::AddSkin(int skin, SkinStatus status) {
+  const SkinLook& look = LookOfSkin(skin);
+  auto& card = cards_.Add<ui::Pressable>({.name = fmt::format("Skin{}", skin)}, ui::kPaper,
+                                         ui::kCardRadius, Layout::Column(ui::kGap, ui::kGap));
+  card.SetAction([this, skin] { OnClickSkin(skin); });
+  AddPreview(card.face(), look);
+  Node& row = card.face().AddRow(ui::kGap, {.margin = {16, 0, 0, 0}});
+  row.Add<Label>({.width = kFill}, look.name, ui::Left(ui::OnPaper(ui::kQuestion)));
+  if (status == SkinStatus::kLocked) {
+    AddStatus(row, "lock", GemsText(look.price), ui::kHint);
+  } else if (skin == hub_.player.GetLocalSkinID()) {
+    AddStatus(row, "check", "In use", ui::kAction);
+  } else {
+    AddStatus(row, "palette", "Use", ui::kMist);
+  }
+}
+
+void SkinPage::OnClickSkin(int skin) {
+  if (hub_.player.GetSkinData()[skin - 1] == SkinStatus::kLocked) return OfferSkin(skin);
+  hub_.player.SetLocalSkinID(skin);
+}
+
+void SkinPage::OfferSkin(int skin) {
+  const SkinLook& look = LookOfSkin(skin);
+  auto& dialog = hub_.dialogs.show<HubDialog>(DialogManager::BackKey::kCloses, "",
+                                              fmt::format("Unlock {}?", look.name));
+  AddPreview(dialog.body(), look);
+  dialog.AddClosingIcon("Close", "close", {});
+  const auto buy = [this, skin, price = look.price] {
+    if (!hub_.Charge(price)) return;
+    hub_.player.SetSkinData(skin, SkinStatus::kOwned);
+    hub_.player.SetLocalSkinID(skin);
+    hub_.dialogs.Close();
+  };
+  dialog.buttons().Add<ui::Button>({.name = "Buy", .width = kFill}, "Buy · " + GemsText(look.price),
+                                   buy);
+}
+
+}  // namespace nook::hub

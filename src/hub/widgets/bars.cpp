@@ -1,0 +1,125 @@
+#include "hub/widgets/bars.h"
+
+#include "core/helpers/numbers.h"
+#include "hub/widgets/flourishes.h"
+#include "hub/widgets/overlay_number.h"
+#include "ui/ui.h"
+
+namespace nook::hub {
+namespace {
+
+constexpr int kFlyingGems = 10;
+constexpr float kGemInterval = 0.01f;
+constexpr float kGemFlightSeconds = 0.8f;
+constexpr float kGemScatter = 140;
+
+constexpr float kTabHeight = 128;
+constexpr float kRestingTabOpacity = 0.72f;
+
+struct Tab {
+  const char* page;
+  const char* icon;
+  const char* caption;
+};
+constexpr Tab kTabs[] = {{page::kTasks, "task_alt", "Tasks"},
+                         {page::kAchievements, "emoji_events", "Awards"},
+                         {page::kMain, "sports_esports", "Game"},
+                         {page::kSignIn, "event_available", "Sign-in"},
+                         {page::kSkins, "palette", "Skins"}};
+
+}  // namespace
+
+PlayerBar::PlayerBar(Hub& hub, Node& sky, Action on_return)
+    : Node(Layout::Row(ui::kWideGap)),
+      hub_(hub),
+      sky_(sky),
+      return_button_(Add<ui::IconButton>({.name = "Back"}, "arrow_back", std::move(on_return))) {
+  Node& rank = Add<Box>({.width = kFill, .height = ui::kSmallestButton}, ui::kShade, kRound,
+                        Layout::Row(14, {26, 0, 36, 0}));
+  rank.Add<ui::Star>(46);
+  level_ = &rank.Add<Label>({.name = "PlayerLevel"}, "", ui::kBody.WithSize(44).OneLine());
+  experience_ = &rank.Add<ui::ProgressBar>({.margin = {8, 0, 0, 0}}, ui::kHint, ui::kGlass);
+  auto& video = Add<VideoTimer>();
+
+  Node& purse = Add<Box>({.height = ui::kSmallestButton}, ui::kShade, kRound,
+                         Layout::Row(12, {24, 0, 30, 0}));
+  gem_icon_ = &purse.Add<Emoji>(kGemEmoji, 54);
+  Throb(*gem_icon_, 1.1f, 1);
+  gems_ = &purse.Add<OverlayNumber>({.name = "GemCount"}, ui::kBody.WithSize(44));
+  gems_->SetStartNumber(hub.player.gems());
+  LoadExpUI();
+  experience_->CompleteTweens();
+
+  Listen(hub.events.AddExpHandle, [this](bool) { LoadExpUI(); });
+  Listen(hub.events.GetDiamondHandle, [this](int, bool is_play_ani) {
+    PlaySfx("sound_eff_coin");
+    is_play_ani ? PlayGEMAni() : LoadDiamondUI();
+  });
+  Listen(hub.events.ConsumeDiamondHandle, [this](int) {
+    PlaySfx("sound_eff_coin");
+    LoadDiamondUI();
+  });
+  Listen(hub.events.AdsHandle, [&video](const std::string& timer, bool is_watch) {
+    video.OnRefreshAdsTimer(timer, is_watch);
+  });
+}
+
+void PlayerBar::LoadDiamondUI() { gems_->setNum(hub_.player.gems()); }
+
+void PlayerBar::LoadExpUI() {
+  level_->SetText(std::to_string(hub_.player.lv()));
+  const TPlayer* record = hub_.configs.TPlayers.Find(hub_.player.lv());
+  if (record == nullptr) return;
+  experience_->KillTweens();
+  experience_->FillTo(Ratio(hub_.player.exp(), record->Exp), 0.3f);
+}
+
+void PlayerBar::PlayGEMAni() {
+  // Numbers of its own: decoration must not change what a game deals.
+  Random random(engine().frame());
+  const Sequence flight = NewSequence();
+  for (int count = 0; count < kFlyingGems; ++count) {
+    const Vec2 scatter{random.Range(-kGemScatter, kGemScatter), random.Range(-kGemScatter, 0.0f)};
+    Node& gem = sky_.Add<Emoji>({.at = sky_.bounds().centre() + scatter}, kGemEmoji, 72);
+    ui::GrowIn(gem, 0, 0.15f);
+    flight.Insert(kGemInterval * static_cast<float>(count),
+                  gem.MoveToWorld(gem_icon_->WorldPosition(), kGemFlightSeconds)
+                      .Eased(Ease::kInBack)
+                      .OnComplete([&gem] { gem.Destroy(); }));
+  }
+  flight.Call([this] { LoadDiamondUI(); });
+}
+
+BottomBar::BottomBar(Hub& hub, std::function<void(const std::string& page)> on_tap)
+    : Box(ui::kShade, ui::kCardRadius, Layout::Row(0, 8)) {
+  for (const Tab& tab : kTabs) {
+    auto& button = Add<ui::Pressable>({.name = tab.page, .width = kFill, .height = kTabHeight},
+                                      kClear, 40, Layout::Column());
+    button.face().Add<Icon>({.align = Align::kCentre}, tab.icon, 58);
+    button.face().Add<Label>(tab.caption, ui::kCaption.WithSize(32).OneLine());
+    button.SetSound("");
+    button.SetAction([on_tap, page = tab.page] { on_tap(page); });
+    tabs_[tab.page] = &button;
+  }
+  Node& dot = tabs_[page::kSignIn]->Add<Box>({.name = "LoginDot",
+                                              .width = 30,
+                                              .height = 30,
+                                              .align = Align::kTopRight,
+                                              .margin = {0, 8, 44, 0}},
+                                             ui::kWrong, kRound);
+  const auto check_login = [&hub, &dot] {
+    dot.SetActive(hub.login.FirstClaimableDay().has_value());
+  };
+  check_login();
+  Listen(hub.login.changed, check_login);
+}
+
+void BottomBar::Highlight(const std::string& page) {
+  const std::string chosen = tabs_.contains(page) ? page : page::kMain;
+  for (const auto& [name, tab] : tabs_) {
+    tab->SetFill(name == chosen ? ui::kGlass : kClear);
+    tab->face().SetOpacity(name == chosen ? 1 : kRestingTabOpacity);
+  }
+}
+
+}  // namespace nook::hub

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/surfaces.h"
+
+// Small movements and pieces that several screens of the hub share.
+namespace nook::hub {
+
+inline constexpr char kGemEmoji[] = "💎";
+
+/// "💎 5".
+std::string GemsText(int amount);
+
+/// Scales to `peak` and back, `seconds` each way, for ever.
+Tween Throb(Node& node, float peak, float seconds);
+
+/// The hand with which the guides show a tap or a drag. It is hidden while it has nothing to show.
+class GuideFinger : public ui::Finger {
+ public:
+  struct Stroke {
+    Vec2 to;
+    float seconds;
+  };
+
+  GuideFinger();
+
+  /// Bobs on a point of its parent.
+  void PointAt(Vec2 point, float rise_seconds = 0.5f);
+  /// Moves through the strokes from `start`, rests, and begins again.
+  void Trace(Vec2 start, const std::vector<Stroke>& strokes, float rest_seconds);
+  void Stop();
+
+ private:
+  void ShowAt(Vec2 point);
+};
+
+/// The time until the next video, with an icon that wobbles once one can be watched. It stays
+/// hidden until it is told of one.
+class VideoTimer : public Node {
+ public:
+  VideoTimer();
+
+  void OnRefreshAdsTimer(const std::string& timer, bool is_watch);
+
+ private:
+  Icon& icon_;
+  Label& timer_;
+};
+
+}  // namespace nook::hub
