@@ -165,7 +165,7 @@ void InputField::OnKey(Key key) {
     case Key::kEnter:
       return EndEdit();
     case Key::kBackspace:
-      return Backspace();
+      return text_.empty() ? Call(on_backspace_in_empty) : Backspace();
     case Key::kDelete:
       return Replace(caret_, caret_ + 1, {});
     case Key::kLeft:
@@ -181,7 +181,10 @@ void InputField::OnKey(Key key) {
   }
 }
 
-void InputField::OnText(const std::string& text) { Type(text); }
+void InputField::OnText(const std::string& text) {
+  Type(text);
+  if (!destroyed()) Call(on_typed);
+}
 
 void InputField::OnFocusLost() {
   Redraw();

@@ -62,6 +62,10 @@ class InputField : public Box, private KeyTarget {
   /// Once an edit: on Enter or when the focus goes, before the click of the button that took it.
   TextHandler on_end_edit;
   Action on_focus;
+  /// After a keystroke of text, even one that changed nothing.
+  Action on_typed;
+  /// Backspace was pressed with nothing to delete.
+  Action on_backspace_in_empty;
 
  protected:
   void OnDisable() override { CancelEdit(); }
