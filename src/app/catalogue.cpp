@@ -10,6 +10,23 @@
 #include "games/words/trivia/controller.h"
 #include "hub/main_scene.h"
 #include "hub/splash.h"
+#include "games/words/clues/controller.h"
+#include "games/words/diamond_words/controller.h"
+#include "games/words/letter_boxes/controller.h"
+#include "games/words/letter_shuffle/controller.h"
+#include "games/words/letter_swap/controller.h"
+#include "games/words/missing_letter/controller.h"
+#include "games/words/poetry/controller.h"
+#include "games/words/sentence_maker/controller.h"
+#include "games/words/speed_word/controller.h"
+#include "games/words/squid_shapes/controller.h"
+#include "games/words/syllable_words/controller.h"
+#include "games/words/three_letters/controller.h"
+#include "games/words/word_creation/controller.h"
+#include "games/words/word_plus_words/controller.h"
+#include "games/words/word_rhyme/controller.h"
+#include "games/words/word_trail/controller.h"
+#include "games/words/working_it_out/controller.h"
 
 // Game numbers are stored on the player's device: add entries at the end, and never reorder them.
 
@@ -93,39 +110,39 @@ std::vector<GameRow> TimedWordGames() {
 
 std::vector<GameRow> WordPuzzles() {
   return {
-      {"SENTENCE MAKER", "💬"},
+      {"SENTENCE MAKER", "💬", words::SentenceMakerGame()},
 
-      {"WORD RHYME", "🎶"},
+      {"WORD RHYME", "🎶", words::WordRhymeGame()},
 
-      {"WORD CREATION", "🌱"},
+      {"WORD CREATION", "🌱", words::WordCreationGame()},
 
-      {"SPEED WORD", "⚡"},
+      {"SPEED WORD", "⚡", words::SpeedWordGame()},
 
-      {"WORKING IT OUT", "🤔"},
+      {"WORKING IT OUT", "🤔", words::WorkingItOutGame()},
 
-      {"WORD PLUS WORDS", "🧱"},
+      {"WORD PLUS WORDS", "🧱", words::WordPlusWordsGame()},
 
-      {"POETRY", "🪶"},
+      {"POETRY", "🪶", words::PoetryGame()},
 
-      {"THREE LETTERS", "☘️"},
+      {"THREE LETTERS", "☘️", words::ThreeLettersGame()},
 
-      {"SYLLABLE WORDS", "🥁"},
+      {"SYLLABLE WORDS", "🥁", words::SyllableWordsGame()},
 
-      {"WORD TRAIL", "🐾"},
+      {"WORD TRAIL", "🐾", words::WordTrailGame()},
 
-      {"SQUID SHAPES", "🦑"},
+      {"SQUID SHAPES", "🦑", words::SquidShapesGame()},
 
-      {"CLUES", "🕵️"},
+      {"CLUES", "🕵️", words::CluesGame()},
 
-      {"LETTER BOXES", "📦"},
+      {"LETTER BOXES", "📦", words::LetterBoxesGame()},
 
-      {"DIAMOND WORDS", "💠"},
+      {"DIAMOND WORDS", "💠", words::DiamondWordsGame()},
 
-      {"MISSING LETTER", "❓"},
+      {"MISSING LETTER", "❓", words::MissingLetterGame()},
 
-      {"LETTER SHUFFLE", "🃏"},
+      {"LETTER SHUFFLE", "🃏", words::LetterShuffleGame()},
 
-      {"LETTER SWAP", "🔀"},
+      {"LETTER SWAP", "🔀", words::LetterSwapGame()},
   };
 }
 

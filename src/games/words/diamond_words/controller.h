@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/catalogue/game_module.h"
+
+namespace nook::words {
+
+GameModule DiamondWordsGame();
+
+}  // namespace nook::words

@@ -1,0 +1,69 @@
+#include "games/words/letter_swap/controller.h"
+
+#include "core/helpers/string_extensions.h"
+#include "core/kits/drag_and_drop.h"
+#include "core/settings/volumes.h"
+#include "games/words/letter_swap/level.h"
+#include "games/words/plain/frame.h"
+
+namespace nook::words {
+namespace {
+
+constexpr Ending kEnding{.wait = 0.5f, .panel_delay = 0.5f};
+constexpr Vec2 kSeat{88, 108};
+constexpr float kBlankWidth = 40;
+constexpr float kTileGap = 7;
+constexpr float kSentenceCardHeight = 300;
+
+/// A sentence as tiles that swap places, and as a text that follows them.
+class LetterSwapController : public PlainPuzzle<LetterSwapLevelData> {
+ public:
+  LetterSwapController()
+      : PlainPuzzle({.counts_down = false, .stores_progress = false, .is_typed = false}) {
+    AddFootButton("Reset", "replay", [this] { BeginQuestion(); });
+  }
+
+ private:
+  void CreateQuestion() override {
+    auto& card = board().Add<ui::Card>({.min_height = kSentenceCardHeight},
+                                       Layout::Column(ui::kGap, ui::kWideGap));
+    card.Add<Label>({.name = "Sentence"}, level().Question, ui::Soft(ui::kCaption));
+    arranged_ = &card.Add<Label>({.name = "CreatedSentence"}, level().Question,
+                                 ui::OnPaper(ui::kButtonText));
+
+    auto& tiles = board()
+                      .Add<FitBox>({.height = kFill})
+                      .Add<ui::Tray>(Layout::Column(ui::kGap, ui::kGap / 2 + ui::kLip));
+    int position = 0;
+    for (const std::string& line : level().Rows()) {
+      Node& row = tiles.AddRow(kTileGap);
+      for (const char letter : line) CreateTile(row, position++, letter);
+      ++position;  // The blank at the end of the row.
+    }
+  }
+
+  void CreateTile(Node& row, int position, char letter) {
+    Node& seat = row.Add({.name = fmt::format("Seat_{}", position),
+                          .width = letter == ' ' ? kBlankWidth : kSeat.x,
+                          .height = kSeat.y});
+    if (letter == ' ') return;
+    seat.Add<Draggable>(position, std::string(1, letter),
+                        [this](int index, const std::string& value) { OnValueSwap(index, value); });
+  }
+
+  void OnValueSwap(int position, const std::string& letter) {
+    arranged_->SetText(ReplaceAt(arranged_->text(), position, 1, letter));
+    if (arranged_->text() != level().answer) return;
+    arranged_->SetColor(ui::kAction);
+    PlayFeedback("Correct");
+    FinishQuestion(kEnding);
+  }
+
+  Label* arranged_ = nullptr;
+};
+
+}  // namespace
+
+GameModule LetterSwapGame() { return PlainModule<LetterSwapController>(); }
+
+}  // namespace nook::words

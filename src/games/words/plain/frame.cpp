@@ -1,0 +1,164 @@
+#include "games/words/plain/frame.h"
+
+#include "core/catalogue/game_creator_controller.h"
+#include "core/catalogue/games_container.h"
+#include "core/settings/navigation.h"
+#include "engine/input/input.h"
+#include "games/words/plain/complete_panel.h"
+
+namespace nook::words {
+namespace {
+
+constexpr float kFadeInSeconds = 0.5f;
+constexpr float kFadeOutSeconds = 0.3f;
+constexpr float kInfoSeconds = 1;
+constexpr float kInfoTop = ui::kMargin + ui::kIconButtonSize + ui::kGap / 2;
+constexpr float kWatermarkSize = 440;
+constexpr float kWatermarkOpacity = 0.14f;
+constexpr Insets kWatermarkMargin{0, 0, 0, 200};
+
+Tween Fade(Node& node, float opacity, float seconds) {
+  return node.FadeTo(opacity, seconds).Eased(Ease::kInBounce);
+}
+
+}  // namespace
+
+PlainFrame::PlainFrame(const PlainLevel& messages, int level, int level_count, Outline outline)
+    : level_(level), level_count_(level_count), outline_(outline) {
+  const GameRow& game = GamesContainer::Instance().GetGame(Navigation::GameNumber());
+  title_ = Tr(game.name);
+  picture_ = game.icon;
+  BuildPage(messages.helpMessage);
+
+  info_ = &Add<ui::Toast>({.name = "Info"});
+  info_->SetAlign(Align::kTop);
+  info_->SetMargin({0, kInfoTop, 0, 0});
+
+  count_down_ = &Add<CountDownController>();
+  count_down_->RegisteredEvent([this] { StartGame(); }, outline.counts_down);
+  instruction_ = &Add<PopUPController>(count_down_);
+  instruction_->SetPicture(picture_);
+  instruction_->SetWayOut(GameCreatorController::OnMainMenuButtonClicked);
+  instruction_->ShowPopUp(title_, messages.instructionMessage);
+}
+
+void PlainFrame::BuildPage(const std::string& help) {
+  page_ = &Add<ui::Page>();
+  top_bar_ = &page_->Add<ui::TopBar>(GameCreatorController::OnMainMenuButtonClicked,
+                                     fmt::format("{} {}", Tr("Level"), level_ + 1));
+  counter_ = &top_bar_->right().Add<Label>({.name = "QuestionNumber"}, "", ui::kButtonText);
+
+  help_ = &page_->Add({.name = "HelpPanel"});
+  help_->Add<Label>({.name = "HelpText"}, help, ui::kNote);
+  help_->SetOpacity(0);
+
+  background_ = &page_->AddColumn(ui::kGap, {.name = "Background", .height = kFill});
+  background_->SetOpacity(0);
+  if (outline_.is_typed) {
+    background_
+        ->Add<Emoji>({.width = kWatermarkSize,
+                      .height = kWatermarkSize,
+                      .align = Align::kBottom,
+                      .margin = kWatermarkMargin,
+                      .overlay = true},
+                     picture_)
+        .SetOpacity(kWatermarkOpacity);
+  }
+  board_ = &background_->Add({.name = "Board", .height = kFill, .margin = {0, ui::kGap / 2, 0, 0}},
+                             Layout::Column(ui::kGap).Justified(Justify::kStart));
+}
+
+void PlainFrame::StartGame() {
+  Fade(*help_, 1, kFadeInSeconds);
+  Fade(*background_, 1, kFadeInSeconds).OnComplete([this] { OnBoardShown(); });
+}
+
+Node& PlainFrame::Enlist(Node& piece) { return *pieces_.emplace_back(&piece); }
+
+void PlainFrame::BeginQuestion() {
+  pieces_.clear();
+  board_->DestroyChildren();
+  playing_ = true;
+  background_->SetInteractable(true);
+  if (CountQuestions() > 1)
+    counter_->SetText(fmt::format("{}/{}", question_ + 1, CountQuestions()));
+  PlaySound("OptionAppear");
+  CreateQuestion();
+}
+
+void PlainFrame::FinishQuestion(Ending ending) {
+  if (!std::exchange(playing_, false)) return;
+  background_->SetInteractable(false);
+  engine().input().ClearFocus();
+  if (timer_ != nullptr) {
+    timer_->SetRunning(false);
+    Fade(*timer_, 0, kFadeOutSeconds);
+  }
+  // Stored now, so that leaving before the complete panel shows cannot lose the win.
+  if (is_last_question()) StaticDatas::UnLockedLevel(Navigation::LoadModuleName(), level_);
+  Run(Leave(ending));
+}
+
+Step PlainFrame::Leave(Ending ending) {
+  if (ending.pause > 0) co_await Wait(ending.pause);
+  if (ending.stagger) ui::ShrinkOutInTurn(pieces_, *ending.stagger);
+  co_await Wait(ending.wait);
+  if (!is_last_question()) {
+    ++question_;
+    BeginQuestion();
+    co_return;
+  }
+  Fade(*background_, 0, kFadeOutSeconds);
+  co_await Wait(ending.panel_delay);
+  GameOver();
+}
+
+void PlainFrame::GameOver() {
+  page_->SetActive(false);
+  CompletePanel::Buttons buttons{.main_menu = GameCreatorController::OnMainMenuButtonClicked,
+                                 .restart = [this] { OnRestartButtonClicked(); }};
+  if (level_ + 1 < level_count_) buttons.next = [this] { OnNextLevelButtonClicked(); };
+  Add<CompletePanel>(CompletePanel::Summary{title_, picture_, level_ + 1, level_count_}, buttons);
+}
+
+void PlainFrame::OnRestartButtonClicked() { engine().scenes().Reload(); }
+
+void PlainFrame::OnNextLevelButtonClicked() {
+  if (outline_.stores_progress) {
+    StaticDatas::SetCurrentLevel(Navigation::LoadModuleName(), level_ + 1);
+  }
+  StaticDatas::SetLevel(level_ + 1);
+  engine().scenes().Reload();
+}
+
+Timer& PlainFrame::AddTimer() {
+  timer_ = &top_bar_->right().Add<Timer>();
+  timer_->SendToBack();
+  timer_->SetOpacity(0);
+  timer_->OnLittleTimeRemaining = [this] { ShowInfoPanel("Be Quick Little Time Remaining"); };
+  return *timer_;
+}
+
+void PlainFrame::StartClock(float seconds) {
+  Fade(*timer_, 1, kFadeInSeconds);
+  timer_->StartTimer(seconds);
+}
+
+void PlainFrame::AddFootButton(const std::string& text, const std::string& icon, Action action) {
+  const auto while_playing = [this, action = std::move(action)] {
+    if (playing_) Call(action);
+  };
+  background_->Add<ui::Button>({.name = text}, Tr(text), while_playing, ui::kPaper, icon);
+}
+
+void PlainFrame::ShowPage(const std::string& title, const std::string& text, Action then) {
+  count_down_->RegisteredEvent(std::move(then), false);
+  instruction_->ShowPopUp(title, text);
+}
+
+void PlainFrame::ShowInfoPanel(const std::string& message) {
+  // The timer warns on every frame; a message that is showing is left to run its course.
+  if (!showing_info_.running()) showing_info_ = info_->Show(Tr(message), kInfoSeconds);
+}
+
+}  // namespace nook::words
