@@ -7,6 +7,7 @@
 #include "arcade/sudoku/controller.h"
 #include "arcade/watersort/controller.h"
 #include "core/catalogue/game_creator_controller.h"
+#include "games/puzzles/puzzle_games.h"
 #include "games/words/trivia/controller.h"
 #include "hub/main_scene.h"
 #include "hub/splash.h"
@@ -47,23 +48,15 @@ std::vector<GameRow> Quizzes() {
 
 std::vector<GameRow> BrainPuzzles() {
   return {
-      {"MATH PUZZLES", "🧮"},
-
-      {"SHAPE PUZZLES", "🔷"},
-
-      {"CLOCK PUZZLES", "⏰"},
-
-      {"TIC-TOK PUZZLES", "🎲"},
-
-      {"ATTENTION", "🎯"},
-
-      {"ANALOGIES", "⚖️"},
-
-      {"PICTURE MEMORY", "🖼️"},
-
-      {"SPATIAL CLOCK", "🕰️"},
-
-      {"SPATIAL GRID", "🗺️"},
+      {"MATH PUZZLES", "🧮", puzzles::MathPuzzlesGame()},
+      {"SHAPE PUZZLES", "🔷", puzzles::ShapePuzzlesGame()},
+      {"CLOCK PUZZLES", "⏰", puzzles::ClockPuzzlesGame()},
+      {"TIC-TOK PUZZLES", "🎲", puzzles::TicTokPuzzlesGame()},
+      {"ATTENTION", "🎯", puzzles::ConcentrationGame()},
+      {"ANALOGIES", "⚖️", puzzles::AnalogyGame()},
+      {"PICTURE MEMORY", "🖼️", puzzles::PictureMemoryGame()},
+      {"SPATIAL CLOCK", "🕰️", puzzles::SpatialClockGame()},
+      {"SPATIAL GRID", "🗺️", puzzles::SpatialGridGame()},
   };
 }
 

@@ -1,5 +1,6 @@
 #include "core/hud/option_row.h"
 
+#include "core/hud/question_run.h"
 #include "engine/base/lists.h"
 #include "engine/engine.h"
 #include "ui/motion.h"
@@ -14,12 +15,12 @@ constexpr float kHintSeconds = 1;
 }  // namespace
 
 OptionRow::OptionRow(OptionStyle style, std::function<void(int)> on_choice)
-    : Node(Layout::Grid(style.columns, ui::kGap, {0, ui::kButtonHeight})),
+    : Node(Layout::Grid(style.columns, ui::kGap, {0, style.height})),
       style_(style),
       on_choice_(std::move(on_choice)) {
   SetName("Options");
   const int rows = (style.room_for + style.columns - 1) / style.columns;
-  SetMinHeight(static_cast<float>(rows) * (ui::kButtonHeight + ui::kGap) - ui::kGap);
+  SetMinHeight(static_cast<float>(rows) * (style.height + ui::kGap) - ui::kGap);
 }
 
 void OptionRow::SetOptions(const std::vector<std::string>& texts, int correct_choice) {
@@ -28,7 +29,8 @@ void OptionRow::SetOptions(const std::vector<std::string>& texts, int correct_ch
   correct_choice_ = correct_choice;
   for (int i = 0; i < Count(texts); ++i) {
     auto& button = Add<ui::OptionButton>({.name = fmt::format("Option{}", i)}, texts[i],
-                                         [this, i] { on_choice_(i); });
+                                         [this, i] { Call(on_choice_, i); });
+    button.SetHeight(style_.height);
     button.label().SetFontSize(style_.font_size);
     button.SetOpacity(0);
     options_.push_back(&button);
@@ -47,10 +49,21 @@ void OptionRow::Reveal() {
   }
 }
 
-void OptionRow::Dismiss() {
-  float delay = StaggerSeconds();
+void OptionRow::Dismiss() { DismissEvery(style_.interval); }
+
+Step OptionRow::Clear() {
+  Dismiss();
+  co_await Wait(StaggerSeconds() + kNextQuestionTime);
+}
+
+void OptionRow::DismissWithin(float seconds) {
+  DismissEvery(std::max(0.0f, seconds - kScaleSeconds) / static_cast<float>(Count(options_)));
+}
+
+void OptionRow::DismissEvery(float interval) {
+  float delay = static_cast<float>(Count(options_) + 1) * interval;
   for (ui::OptionButton* button : options_) {
-    delay -= style_.interval;
+    delay -= interval;
     if (style_.motion == OptionStyle::Motion::kFade) {
       button->FadeTo(0, kFadeSeconds).Delay(delay);
     } else {

@@ -15,6 +15,7 @@ struct OptionStyle {
   int columns = 1;
   /// Room is kept for so many options, so that the screen holds still between questions.
   int room_for = 4;
+  float height = ui::kButtonHeight;
   Motion motion = Motion::kFade;
   /// Seconds from one option's start to the next one's.
   float interval = 0.15f;
@@ -28,13 +29,19 @@ struct OptionStyle {
 /// "Option1" and so on.
 class OptionRow : public Node {
  public:
-  OptionRow(OptionStyle style, std::function<void(int index)> on_choice);
+  explicit OptionRow(OptionStyle style, std::function<void(int index)> on_choice = {});
 
   /// Replaces the options by new ones, as yet unseen.
   void SetOptions(const std::vector<std::string>& texts, int correct_choice);
+  /// For a question that takes several answers from the same options.
+  void SetCorrectChoice(int correct_choice) { correct_choice_ = correct_choice; }
   void Reveal();
   /// Takes them away, the last first.
   void Dismiss();
+  /// The same, squeezed into a given time.
+  void DismissWithin(float seconds);
+  /// Dismisses them, and ends when the next question may come.
+  Step Clear();
   /// The interval for each option, and one more: how long games wait on Reveal() and Dismiss().
   float StaggerSeconds() const;
 
@@ -48,6 +55,8 @@ class OptionRow : public Node {
   ui::OptionButton* right_option() const;
 
  private:
+  void DismissEvery(float interval);
+
   OptionStyle style_;
   std::function<void(int)> on_choice_;
   std::vector<ui::OptionButton*> options_;

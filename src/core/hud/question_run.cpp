@@ -120,8 +120,7 @@ void QuestionRun::AnswerRight() {
 }
 
 void QuestionRun::AnswerWrong() {
-  CloseQuestion();
-  ApplyLifeRule(Outcome::kWrong);
+  ApplyLifeRule([this] { EndQuestion(Outcome::kWrong); });
 }
 
 void QuestionRun::EndQuestion(Outcome outcome) {
@@ -136,8 +135,9 @@ void QuestionRun::CloseQuestion() {
   hud_->StopTimer();
 }
 
-void QuestionRun::ApplyLifeRule(Outcome outcome) {
-  hud_->AnswerWrong([this, outcome] { stepping_ = Run(StepOn(outcome)); },
+void QuestionRun::ApplyLifeRule(Action go_on) {
+  CloseQuestion();
+  hud_->AnswerWrong(std::move(go_on),
                     [this](bool isTryAgain) { GameOver(isTryAgain); }, true);
 }
 
@@ -148,7 +148,7 @@ void QuestionRun::OnTimeRanOut() {
 }
 
 void QuestionRun::OnTimerEnd() {
-  if (plan_.time_out_ends_question) ApplyLifeRule(Outcome::kTimedOut);
+  if (plan_.time_out_ends_question) ApplyLifeRule([this] { EndQuestion(Outcome::kTimedOut); });
 }
 
 Step QuestionRun::StepOn(Outcome outcome) {

@@ -88,6 +88,8 @@ class QuestionRun : public Node {
   void AnswerRight();
   /// The HUD's life rule decides whether the run goes on.
   void AnswerWrong();
+  /// Stops the question and asks the life rule; `go_on` runs unless that ends the run.
+  void ApplyLifeRule(Action go_on);
   /// Ends the question without counting it or touching a life.
   void EndQuestion(Outcome outcome);
   /// For a game that counts something other than whole questions.
@@ -117,7 +119,6 @@ class QuestionRun : public Node {
   Step StartGame();
   void BeginQuestion();
   void CloseQuestion();
-  void ApplyLifeRule(Outcome outcome);
   Step StepOn(Outcome outcome);
   void DoHint();
   Step RunHint();

@@ -6,7 +6,6 @@
 
 #include "engine/base/json.h"
 #include "engine/base/lists.h"
-#include "engine/base/log.h"
 
 namespace nook::puzzles {
 
@@ -38,18 +37,5 @@ Enum GetEnum(const Json& json, std::string_view key, Enum last) {
 
 /// A count of questions, which must not be 0.
 int GetQuestionTotal(const Json& json, std::string_view key);
-
-/// An index that was stored, or 0 when `list` has no such entry.
-template <class List>
-int IndexOrFirst(const List& list, int stored, std::string_view what) {
-  if (IsIndex(list, stored)) return stored;
-  Log::Warning("there is no {} {}; playing the first", what, stored);
-  return 0;
-}
-
-template <class List>
-auto EntryOrFirst(const List& list, int stored, std::string_view what) {
-  return list[IndexOrFirst(list, stored, what)];
-}
 
 }  // namespace nook::puzzles

@@ -42,8 +42,8 @@ GridQuestion MakeEmojiGrid(Random& random) {
   return grid;
 }
 
-Color OddShade(Color base) {
-  return Lerp(base.Lightness() < kMiddleLightness ? kWhite : kBlack, base, kOddOpacity);
-}
+Color ShadeBacking(Color base) { return base.Lightness() < kMiddleLightness ? kWhite : kBlack; }
+
+Color OddShade(Color base) { return Lerp(ShadeBacking(base), base, kOddOpacity); }
 
 }  // namespace nook::puzzles

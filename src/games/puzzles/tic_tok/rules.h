@@ -12,8 +12,10 @@ GridQuestion MakeShadeGrid(int rows, int cols, int odd_cells, Random& random);
 /// Each cell is a target by even chance, and at least one is.
 GridQuestion MakeEmojiGrid(Random& random);
 
-/// `base` at 80 % opacity. It lies over white when it is dark and over black when it is light, so
-/// that the difference shows whatever the colour.
+/// What cells of that colour lie on: white under a dark one and black under a light one, so that a
+/// change of opacity shows whatever the colour.
+Color ShadeBacking(Color base);
+/// `base` at 80 % opacity over its backing.
 Color OddShade(Color base);
 
 }  // namespace nook::puzzles

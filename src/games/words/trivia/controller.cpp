@@ -63,8 +63,7 @@ Step TriviaController::CreateQuestion() {
 Step TriviaController::ClearQuestion(Outcome /*outcome*/) {
   co_await Wait(kQuestionHideTime);
   hint().Close();
-  options_.Dismiss();
-  co_await Wait(options_.StaggerSeconds() + kNextQuestionTime);
+  co_await options_.Clear();
   if (!is_last_question()) co_await card_.Hide();
 }
 
