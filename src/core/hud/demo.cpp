@@ -23,14 +23,13 @@ constexpr Vec2 kTouchPoint{0.68f, 0.66f};
 Demo::Demo(std::vector<std::string> helpText)
     : Node(Layout::Column(ui::kGap)),
       help_text_(std::move(helpText)),
-      backdrop_(
-          Add<Box>(ui::kBackdropTop.Lighter(0.08f), ui::kButtonRadius, Layout::Stack(ui::kGap))),
-      stage_(backdrop_.AddColumn(ui::kGap, {.width = kStageSize.x, .height = kStageSize.y})),
-      text_bg_(Add<Box>({.name = "TextBg", .height = kCaptionHeight}, ui::kMist, ui::kTileRadius,
-                        Layout::Stack({ui::kGap, 0}))),
+      stage_(Add<ui::Tray>({.height = kFill}, Layout::Stack(ui::kWideGap))
+                 .AddColumn(ui::kGap, {.width = kFill, .height = kFill})),
+      text_bg_(Add<Box>({.name = "TextBg", .height = kCaptionHeight}, ui::kHint.Lighter(0.7f),
+                        ui::kButtonRadius, Layout::Stack({ui::kGap, 0}))),
       info_text_(
           text_bg_.Add<Label>({.width = kFill, .height = kFill}, "", ui::OnPaper(ui::kNote))),
-      hand_(Add<ui::Finger>({.at = kStageSize})) {
+      hand_(Add<ui::Finger>({.at = Vec2{}})) {
   SetName("Demo");
   SetBlocksTaps(false);
   text_bg_.SetScale(kFolded);
@@ -41,6 +40,7 @@ void Demo::OnStart() { Run(Loop()); }
 
 Step Demo::Loop() {
   while (true) {
+    hand_.SetPosition(stage_.size());
     co_await Play();
     ShowHideHand(false);
     co_await Wait(kAdmireSeconds);
@@ -53,7 +53,6 @@ Step Demo::ResetTut() {
   co_await stage_.FadeTo(0, kClearSeconds);
   stage_.DestroyChildren();
   stage_.FadeTo(1, kClearSeconds);
-  hand_.SetPosition(kStageSize);
 }
 
 Step Demo::ShowText(int index) {

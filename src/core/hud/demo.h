@@ -16,8 +16,8 @@ class Finger;
 /// over and over, with a caption beneath. It takes no input and makes no sound.
 class Demo : public Node {
  public:
-  /// The room on the stage.
-  static constexpr Vec2 kStageSize{820, 620};
+  /// The stage fills the room that it gets, and has at least this much.
+  static constexpr Vec2 kStageSize{920, 640};
 
  protected:
   /// The captions are translation keys.
@@ -43,7 +43,6 @@ class Demo : public Node {
   Step ResetTut();
 
   std::vector<std::string> help_text_;
-  Node& backdrop_;
   Node& stage_;
   Node& text_bg_;
   Label& info_text_;

@@ -137,8 +137,8 @@ void QuestionRun::CloseQuestion() {
 
 void QuestionRun::ApplyLifeRule(Action go_on) {
   CloseQuestion();
-  hud_->AnswerWrong(std::move(go_on),
-                    [this](bool isTryAgain) { GameOver(isTryAgain); }, true);
+  hud_->AnswerWrong(
+      std::move(go_on), [this](bool isTryAgain) { GameOver(isTryAgain); }, true);
 }
 
 void QuestionRun::OnTimeRanOut() {

@@ -67,7 +67,8 @@ std::unique_ptr<Node> Play(const std::vector<Level>& levels, Use use) {
 
 GameModule Analogy(std::string_view file, Use use) {
   const auto create = [=] {
-    return Play<ReasoningAnalogyController>(Load<ReasoningAnalogyDataContainer>(file).AnalogyData, use);
+    return Play<ReasoningAnalogyController>(Load<ReasoningAnalogyDataContainer>(file).AnalogyData,
+                                            use);
   };
   return Numbered(create, file, "AnalogyData", kAnalogyQuestions);
 }
@@ -95,7 +96,8 @@ GameModule SpatialGrid(std::string_view file, Use use) {
 GameModule MathPuzzlesGame() {
   return Family({
       {"Calculation", "🧮", FactoryOf<MathPuzzleCalculation>(), SubLevelQuestions},
-      {"Eliminate the Number", "✂️", FactoryOf<MathsPuzzleEliminateNumber>(), SubLevelQuestions},
+      {"Eliminate the Number", "✂️", FactoryOf<MathsPuzzleEliminateNumber>(),
+       SubLevelQuestions},
       {"Missing Operators", "➗", FactoryOf<MathPuzzleOperator>(), SubLevelQuestions},
       {"Number Sequence", "🔢", FactoryOf<MathsSequence>(), SubLevelQuestions},
       {"Up and Down", "📶", FactoryOf<AscendingDescendingOrder>(), TotalIn(kOrderFile)},
@@ -146,7 +148,9 @@ GameModule AnalogyGame() { return Analogy(kAnalogyFile, Use::kGame); }
 
 GameModule AnalogyTest() { return Analogy(kAnalogyTestFile, Use::kTest); }
 
-GameModule SpatialClockGame() { return SpatialClock(kSpatialClockFile, Use::kGame, kSpatialQuestions); }
+GameModule SpatialClockGame() {
+  return SpatialClock(kSpatialClockFile, Use::kGame, kSpatialQuestions);
+}
 
 GameModule SpatialClockTest() {
   return SpatialClock(kSpatialClockTestFile, Use::kTest, kClockTestQuestions);

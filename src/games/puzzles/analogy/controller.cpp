@@ -30,7 +30,8 @@ class AnalogyBoard : public Node {
   void ShowTerms(const std::vector<std::string>& terms) {
     for (int i = 0; i < kAnalogyTerms; ++i) {
       const bool is_answer = i == kAnalogyTerms - 1;
-      boxes_[i]->SetSide({.text = Trim(terms[i]), .fill = is_answer ? ui::kHint : ui::Tile::kGiven});
+      boxes_[i]->SetSide(
+          {.text = Trim(terms[i]), .fill = is_answer ? ui::kHint : ui::Tile::kGiven});
       ui::GrowIn(*boxes_[i], 0, kTermSeconds);
     }
   }
@@ -68,14 +69,18 @@ namespace {
 class ReasoningTut : public Demo {
  public:
   ReasoningTut()
-      : Demo({"A leaf is a part of a tree.", "What is a part of a flower?", "A petal. The link is the same!"}) {}
+      : Demo({"A leaf is a part of a tree.", "What is a part of a flower?",
+              "A petal. The link is the same!"}) {}
 
  protected:
   Step Play() override {
     constexpr int kPetal = 1;
-    auto& board = stage().Add<ui::Card>({.height = kFill}, Layout::Column()).Add<AnalogyBoard>(kDemoTermSize, 0);
+    auto& board = stage()
+                      .Add<ui::Card>({.height = kFill}, Layout::Column())
+                      .Add<AnalogyBoard>(kDemoTermSize, 0);
     board.ShowTerms({"Tree", "Leaf", "Flower", "?"});
-    auto& options = stage().Add<OptionRow>(OptionStyle{.columns = 2, .height = ui::kIconButtonSize, .sounds = false});
+    auto& options = stage().Add<OptionRow>(
+        OptionStyle{.columns = 2, .height = ui::kIconButtonSize, .sounds = false});
     options.SetOptions({"Vase", "Petal", "Bee", "Garden"}, kPetal);
     options.Reveal();
     co_await ShowText(0);

@@ -27,8 +27,11 @@ class Tut_SimpleClock : public Demo {
     auto& clock = stage().Add<ClockFace>();
     clock.Set(Dial::kNumbers, kTime.Needles());
     ui::GrowIn(clock);
-    auto& options = stage().Add<OptionRow>(OptionStyle{
-        .columns = 3, .room_for = 6, .height = ui::kSmallestButton, .sounds = false, .font_size = 40});
+    auto& options = stage().Add<OptionRow>(OptionStyle{.columns = 3,
+                                                       .room_for = 6,
+                                                       .height = ui::kSmallestButton,
+                                                       .sounds = false,
+                                                       .font_size = 40});
     options.SetOptions({"08:15", "04:40", "03:08", "08:20", "03:20", kTime.Text()}, kSixth);
     options.Reveal();
     co_await ShowText(0);

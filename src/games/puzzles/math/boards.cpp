@@ -24,12 +24,15 @@ constexpr TextStyle kTokenText = ui::OnPaper(ui::kTitle).WithSize(kNumberFont).O
 
 }  // namespace
 
-SumBoard::SumBoard(std::function<void(int)> on_tap) : on_tap_(std::move(on_tap)) { SetHeight(kFill); }
+SumBoard::SumBoard(std::function<void(int)> on_tap) : on_tap_(std::move(on_tap)) {
+  SetHeight(kFill);
+}
 
 void SumBoard::Build(const std::vector<std::string>& numbers, const std::string& total) {
   DestroyChildren();
   tiles_.clear();
-  const auto add_tile = [this](Node& row, Vec2 size, const std::string& text, Color fill) -> auto& {
+  const auto add_tile = [this](Node & row, Vec2 size, const std::string& text,
+                               Color fill) -> auto& {
     auto& tile = row.Add<ui::Tile>({.width = size.x, .height = size.y}, text, fill);
     tile.SetFontSize(kNumberFont);
     tiles_.push_back(&tile);

@@ -9,7 +9,8 @@
 namespace nook::puzzles {
 
 EleminateNumerTut::EleminateNumerTut()
-    : Demo({"4 + 7 + 9 makes 20, not 13.", "Tap the number that has to go.", "4 + 9 = 13. Solved!"}) {}
+    : Demo({"4 + 7 + 9 makes 20, not 13.", "Tap the number that has to go.",
+            "4 + 9 = 13. Solved!"}) {}
 
 Step EleminateNumerTut::Play() {
   constexpr int kExtra = 1;
@@ -29,9 +30,11 @@ Tut_MathOperator::Tut_MathOperator()
 
 Step Tut_MathOperator::Play() {
   constexpr int kPlus = 1;
-  auto& equation = stage().Add<ui::Card>({.height = kFill}, Layout::Column(0, ui::kGap)).Add<EquationRow>();
+  auto& equation =
+      stage().Add<ui::Card>({.height = kFill}, Layout::Column(0, ui::kGap)).Add<EquationRow>();
   equation.Build({"8", "#", "2", "=", "10"});
-  auto& options = stage().Add<OptionRow>(OptionStyle{.columns = 2, .sounds = false, .font_size = 96});
+  auto& options =
+      stage().Add<OptionRow>(OptionStyle{.columns = 2, .sounds = false, .font_size = 96});
   options.SetOptions({"−", "+", "×", "÷"}, kPlus);
   ui::GrowInTurn(equation.tokens());
   options.Reveal();

@@ -18,7 +18,8 @@ class MathPuzzleBase : public QuestionRun {
 
   /// Plans a run of the sub-level that is stored under `key`, and gives its questions.
   template <class Question>
-  std::vector<Question> PlanSubLevel(std::string_view file, std::string_view key, RunPlan plan = {}) {
+  std::vector<Question> PlanSubLevel(std::string_view file, std::string_view key,
+                                     RunPlan plan = {}) {
     auto data = engine().assets().Read<SubLevelData<Question>>(file);
     sub_levels_ = Count(data.LevelData);
     sub_level_ = StoredIndex(key, sub_levels_);

@@ -91,7 +91,8 @@ void MathPuzzleOperator::NextSlot(Outcome outcome) {
 Step MathPuzzleOperator::ClearQuestion(Outcome outcome) {
   if (outcome != Outcome::kTimedOut) co_await Wait(kOperatorHoldSeconds);
   // The tokens follow the options out, from the right.
-  const float tokens_seconds = static_cast<float>(equation_.tokens().size()) * kOperatorOptions.interval;
+  const float tokens_seconds =
+      static_cast<float>(equation_.tokens().size()) * kOperatorOptions.interval;
   float delay = options_.StaggerSeconds() + tokens_seconds;
   for (Node* token : equation_.tokens()) {
     delay -= kOperatorOptions.interval;

@@ -31,7 +31,9 @@ MathsPuzzleEliminateNumber::MathsPuzzleEliminateNumber()
       board_(background().Add<SumBoard>([this](int index) { CheckSelectedAnswer(index); })),
       status_(background().Add<QuestionStatus>()) {}
 
-Node* MathsPuzzleEliminateNumber::NextTarget() const { return &board_.tile(question().correctChoice); }
+Node* MathsPuzzleEliminateNumber::NextTarget() const {
+  return &board_.tile(question().correctChoice);
+}
 
 Step MathsPuzzleEliminateNumber::CreateQuestion() {
   board_.Build(question().numbers(), question().rightHandSide);

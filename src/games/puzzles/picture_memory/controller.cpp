@@ -50,7 +50,8 @@ void AddCircle(Node& picture, const PictureCircle& circle, int tint) {
 }
 
 Node& AddPicture(Node& parent, const std::vector<PictureCircle>& circles) {
-  auto& fit = parent.Add<FitBox>({.name = "Picture", .width = kFill, .height = kFill, .overlay = true});
+  auto& fit =
+      parent.Add<FitBox>({.name = "Picture", .width = kFill, .height = kFill, .overlay = true});
   auto& card = fit.Add<ui::Card>(
       Layout::Grid(kPictureColumns, ui::kWideGap, {kCircleSide, kCircleSide}, ui::kMargin));
   for (int i = 0; i < Count(circles); ++i) AddCircle(card, circles[i], i);

@@ -9,7 +9,8 @@ constexpr float kPlaceGap = 14;
 
 }  // namespace
 
-std::vector<FlipCard*> AddShapeCards(Node& holder, const std::vector<std::string>& shapes, float side) {
+std::vector<FlipCard*> AddShapeCards(Node& holder, const std::vector<std::string>& shapes,
+                                     float side) {
   std::vector<FlipCard*> cards;
   for (const std::string& shape : shapes) {
     cards.push_back(&holder.Add<FlipCard>({.name = fmt::format("Option{}", cards.size())},

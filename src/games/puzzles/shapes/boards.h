@@ -14,7 +14,8 @@ namespace nook::puzzles {
 inline const CardSide kCardBack{.text = "?", .fill = ui::kBrand.Lighter(0.12f)};
 
 /// Adds a card for each picture to `holder`, as yet at scale 0.
-std::vector<FlipCard*> AddShapeCards(Node& holder, const std::vector<std::string>& shapes, float side);
+std::vector<FlipCard*> AddShapeCards(Node& holder, const std::vector<std::string>& shapes,
+                                     float side);
 
 /// The row of a shape sequence, on its paper.
 class SequenceRow : public ui::Card {

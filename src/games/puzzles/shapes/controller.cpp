@@ -53,7 +53,8 @@ void GrowInWithSound(const Nodes& nodes, float interval) {
 
 }  // namespace
 
-ShapePuzzleBase::ShapePuzzleBase(const ShapePuzzleDataBase& data, ScreenFactory demo, std::string help)
+ShapePuzzleBase::ShapePuzzleBase(const ShapePuzzleDataBase& data, ScreenFactory demo,
+                                 std::string help)
     : categories_(Load<ShapeCategoryContainer>(kShapeCategoriesFile)) {
   SetPlan({.total = data.totalQuestions,
            .instruction = data.isInstruction ? data.instructionMessage : "",

@@ -47,8 +47,8 @@ struct DialPainter {
   void Disc(float share, Color color) const { canvas.FillCircle(centre, share * radius, color); }
 
   void Stroke(Ray ray, float degrees, Color color) const {
-    canvas.DrawLine(centre + Polar(degrees, ray.from * radius), centre + Polar(degrees, ray.to * radius),
-                    ray.width * radius, color);
+    canvas.DrawLine(centre + Polar(degrees, ray.from * radius),
+                    centre + Polar(degrees, ray.to * radius), ray.width * radius, color);
   }
 
   void Marks(Dial dial) const {
@@ -66,8 +66,8 @@ struct DialPainter {
     const bool roman = dial == Dial::kRoman;
     for (int hour = 1; hour <= kHoursOnDial; ++hour) {
       const Vec2 at = Polar(static_cast<float>(hour) * kDegreesPerHour, kNumeralRadius * radius);
-      canvas.DrawText(roman ? kRomanNumerals[hour % kHoursOnDial] : std::to_string(hour), centre + at,
-                      (roman ? kRomanSize : kNumberSize) * radius, ui::kInk);
+      canvas.DrawText(roman ? kRomanNumerals[hour % kHoursOnDial] : std::to_string(hour),
+                      centre + at, (roman ? kRomanSize : kNumberSize) * radius, ui::kInk);
     }
   }
 };
@@ -115,8 +115,9 @@ void ClockFace::Draw(Canvas& canvas) const {
 
 ClockCard::ClockCard()
     : Card(Layout::Column(ui::kGap, ui::kWideGap)),
-      pill_(Add<Box>({.name = "HalfOfDay", .align = Align::kTopRight, .margin = ui::kGap, .overlay = true}, ui::kHint,
-                     kRound, Layout::Stack({ui::kWideGap, ui::kLip}))),
+      pill_(Add<Box>(
+          {.name = "HalfOfDay", .align = Align::kTopRight, .margin = ui::kGap, .overlay = true},
+          ui::kHint, kRound, Layout::Stack({ui::kWideGap, ui::kLip}))),
       txt24Hrs_(pill_.Add<Label>("", ui::OnPaper(ui::kButtonText))) {
   SetHeight(kFill);
   SetLabel("");

@@ -24,7 +24,8 @@ Step QuestionStatus::HoldAndEmpty(float pause) {
 
 OwnLives::OwnLives() : Node(Layout::Row(kShieldGap)) {
   SetName("OwnLives");
-  Add<Label>({.margin = {0, 0, kShieldGap, 0}}, Tr("Chances"), ui::kCaption.WithColor(ui::kSoftWhite));
+  Add<Label>({.margin = {0, 0, kShieldGap, 0}}, Tr("Chances"),
+             ui::kCaption.WithColor(ui::kSoftWhite));
   for (int i = 0; i < kLives; ++i) shields_.push_back(&Add<Icon>("shield", kShieldSide, ui::kHint));
 }
 

@@ -46,7 +46,8 @@ Step SpatialTicTacController::CreateQuestion() {
 }
 
 Step SpatialTicTacController::HighlightCorrectCells() {
-  for (const int cell : question_.targets) grid_.cell(cell).SetSide({.text = kStar, .fill = ui::kHint});
+  for (const int cell : question_.targets)
+    grid_.cell(cell).SetSide({.text = kStar, .fill = ui::kHint});
   co_await Wait(kLitSeconds);
   for (const int cell : question_.targets) grid_.cell(cell).SetSide({});
   co_await Wait(kAfterLightSeconds);

@@ -86,7 +86,8 @@ Step TicTokPuzzleBase::ClearQuestion(Outcome outcome) {
 }
 
 Step TicTokPuzzleBase::DestroyBoxes() {
-  for (Node* cell : grid_.cells()) ui::ShrinkOut(*cell, engine().random().Range(0.0f, kLatestShrink));
+  for (Node* cell : grid_.cells())
+    ui::ShrinkOut(*cell, engine().random().Range(0.0f, kLatestShrink));
   grid_.FadeTray(kClearSeconds - kNextQuestionTime);
   co_await Wait(kClearSeconds);
 }
@@ -151,7 +152,8 @@ Step TicTokPuzzleColours::CreateQuestion() {
   Random& random = engine().random();
   const Color base = random.Pick(data().cellColorsList);
   odd_shade_ = OddShade(base);
-  CreateTable(MakeShadeGrid(data().rows, data().cols, data().correctCellsCount, random), {.fill = base});
+  CreateTable(MakeShadeGrid(data().rows, data().cols, data().correctCellsCount, random),
+              {.fill = base});
   grid().SetTrayColor(ShadeBacking(base));
   for (const int cell : question().targets) grid().cell(cell).SetFill(odd_shade_);
   hint().Allow();
@@ -182,7 +184,8 @@ void TicTokPuzzleColours::ShowTap(int index, bool right) {
 
 TicTokPuzzleGeneral::TicTokPuzzleGeneral()
     : TicTokMemoryPuzzle(
-          "Some tiles show a picture for three seconds. When they have turned back, tap them all, in "
+          "Some tiles show a picture for three seconds. When they have turned back, tap them all, "
+          "in "
           "any order. One wrong tap ends the question.",
           FactoryOf<Tut_TickTock_Simple>(), "Tap every tile that showed the picture.") {}
 

@@ -46,7 +46,8 @@ class TicTokPuzzleBase : public QuestionRun {
   QuestionStatus& status_;
 };
 
-/// A tic-tok puzzle whose cells show their fronts for three seconds and are then tapped from memory.
+/// A tic-tok puzzle whose cells show their fronts for three seconds and are then tapped from
+/// memory.
 class TicTokMemoryPuzzle : public TicTokPuzzleBase {
  protected:
   using TicTokPuzzleBase::TicTokPuzzleBase;

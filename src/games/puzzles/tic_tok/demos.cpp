@@ -35,12 +35,14 @@ Step MemoryGridDemo::Play() {
 }
 
 Tut_TicTok_Number::Tut_TicTok_Number()
-    : MemoryGridDemo({"Remember where each number is.", "Now tap them in order: 1, 2, 3, 4.", kWrongTapEnds},
-                     2, 2, {{2, Number("1")}, {1, Number("2")}, {0, Number("3")}, {3, Number("4")}}) {}
+    : MemoryGridDemo(
+          {"Remember where each number is.", "Now tap them in order: 1, 2, 3, 4.", kWrongTapEnds},
+          2, 2, {{2, Number("1")}, {1, Number("2")}, {0, Number("3")}, {3, Number("4")}}) {}
 
 Tut_TickTock_Simple::Tut_TickTock_Simple()
-    : MemoryGridDemo({"Remember where the pictures are.", "Now tap those tiles, in any order.", kWrongTapEnds},
-                     3, 3, {{0, Picture()}, {2, Picture()}, {4, Picture()}}) {}
+    : MemoryGridDemo(
+          {"Remember where the pictures are.", "Now tap those tiles, in any order.", kWrongTapEnds},
+          3, 3, {{0, Picture()}, {2, Picture()}, {4, Picture()}}) {}
 
 Tut_TicTok_Color::Tut_TicTok_Color()
     : Demo({"Three tiles have a different shade.", "Tap all three.", kWrongTapEnds}) {}
