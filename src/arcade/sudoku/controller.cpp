@@ -98,7 +98,7 @@ void SudokuMainMenu::BuildDialogs() {
   pause_dialog_ =
       &Add<ui::Dialog>("☕", "Paused", "The clock has stopped, and your board is saved.");
   pause_dialog_->AddIconButton("home", go_home);
-  pause_dialog_->AddIconButton("replay", restart);
+  pause_dialog_->buttons().Add<IconButton>("replay", restart, kMist);
   pause_dialog_->AddButton(
       "Resume", [this] { ResumeGame(); }, kAction, "play_arrow");
 
@@ -116,13 +116,12 @@ void SudokuMainMenu::BuildDialogs() {
 }
 
 void SudokuMainMenu::ListenToBoard() {
-  Listen(board_->level_loading, [this] {
+  Listen(board_->loaded, [this] {
     LeavePause();
     completed_dialog_->Close();
     UpdateModeUI();
     UpdateTimeUI();
   });
-  Listen(board_->loaded, [this] { UpdateModeUI(); });
   Listen(board_->short_of_hints, [this] { store_->Open(); });
   Listen(board_->won, [this](GameModeType mode, float seconds) {
     new_game_menu_->CloseNewMenu();
@@ -143,8 +142,9 @@ void SudokuMainMenu::OnStart() {
 }
 
 void SudokuMainMenu::StartGame(GameModeType mode) {
+  const GameModeType playing = settings_.GameMode();
   settings_.SetGameMode(mode);
-  board_->LoadNewGame();
+  if (!board_->LoadNewGame()) settings_.SetGameMode(playing);
 }
 
 void SudokuMainMenu::PauseGame() {

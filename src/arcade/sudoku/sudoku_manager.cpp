@@ -44,28 +44,30 @@ bool SudokuManager::LoadLastSave() {
   return paused;
 }
 
-void SudokuManager::LoadNewGame() {
+bool SudokuManager::LoadNewGame() {
   const int next = LastLoaded() + 1;
-  LoadGame(next < level_totals_[static_cast<size_t>(settings_.GameMode())] ? next : 0);
+  return LoadGame(next < level_totals_[static_cast<size_t>(settings_.GameMode())] ? next : 0);
 }
 
 void SudokuManager::RestartGame() { LoadGame(std::max(LastLoaded(), 0)); }
 
-void SudokuManager::LoadGame(int level) {
+bool SudokuManager::LoadGame(int level) {
+  const GameModeType mode = settings_.GameMode();
+  Log::Info("{} Level  {}", NameOf(mode), level);
+  DataGame game;
+  try {
+    game = engine().assets().Read<DataGame>(LevelPath(mode, level));
+  } catch (const DataError& error) {
+    Log::Error("{}", error.what());
+    // The board keeps its cells and its time, and the next new game goes on past this level.
+    settings_.SetLastLoaded(level);
+    return false;
+  }
   EndSequence();
   settings_.SetGameTime(0);
   settings_.SetGamePause(false);
-  level_loading.Emit();
-  const GameModeType mode = settings_.GameMode();
-  Log::Info("{} Level  {}", NameOf(mode), level);
-  try {
-    LoadGame(engine().assets().Read<DataGame>(LevelPath(mode, level)), level);
-  } catch (const DataError& error) {
-    Log::Error("{}", error.what());
-    // The board keeps its cells, and the next new game goes on past this level.
-    settings_.SetLastLoaded(level);
-    UpdateAllBlockUI();
-  }
+  LoadGame(game, level);
+  return true;
 }
 
 void SudokuManager::LoadGame(const DataGame& game, int level) {

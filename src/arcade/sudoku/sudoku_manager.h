@@ -19,7 +19,8 @@ class SudokuManager : public FitBox {
   /// one it starts the last level afresh, or the first.
   bool LoadLastSave();
   /// The next level of the current difficulty, or its first again after the last.
-  void LoadNewGame();
+  /// Returns false when that level cannot be read.
+  bool LoadNewGame();
   void RestartGame();
 
   void OnBlockClick(int cell);
@@ -41,8 +42,6 @@ class SudokuManager : public FitBox {
   bool PencilOn() const { return pencil_on_; }
   bool IsGameCompleted() const { return sudoku::IsGameCompleted(board_.game().Digits()); }
 
-  /// A level is about to replace the board.
-  Signal<> level_loading;
   /// The board was replaced.
   Signal<> loaded;
   Signal<> short_of_hints;
@@ -55,7 +54,7 @@ class SudokuManager : public FitBox {
     float seconds;
   };
 
-  void LoadGame(int level);
+  bool LoadGame(int level);
   void LoadGame(const DataGame& game, int level);
   void SaveAndRepaint();
   void PlaySound(std::string_view name) const;

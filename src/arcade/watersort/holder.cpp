@@ -39,7 +39,7 @@ constexpr float kFlowSeconds = 0.5f;
 constexpr float kReturnSeconds = 1.0f / 6;
 constexpr float kVolumePerUnit = 0.2f;
 /// Where a tube waits, from the middle of the one it will pour into, on the side that it came from.
-constexpr Vec2 kNearOffset{kHolderSize.x, -kTubeHeight * 0.4f};
+constexpr Vec2 kNearOffset{kTubeWidth * 1.5f, -kTubeHeight * 0.4f};
 /// Where the spout of the pouring tube is held, in the coordinates of the tube below.
 constexpr Vec2 kDeliveryPoint{0, kTubeTop - 64};
 
@@ -233,16 +233,21 @@ void Holder::Draw(Canvas& canvas) const {
   canvas.SetTransform(box * Affine::Translation(kHolderSize / 2));
   canvas.FillPolygon(TubeOutline(), kGlassBody);
   DrawStream(canvas);
+  // The outflow runs along the wall, out from under whatever bands stay, and over the rim.
+  DrawOutflow(canvas, kTubeBottom - kTubeWidth);
   DrawLiquid(canvas);
   DrawSymbols(canvas);
   DrawGlass(canvas);
-  if (outflow_) {
-    const Vec2 spout = Spout(rotation());
-    const Vec2 inward{spout.x > 0 ? -kStreamWidth / 2 : kStreamWidth / 2, 0};
-    const std::array way{spout.WithY(kTubeBottom - kTubeWidth) + inward, spout + inward, spout};
-    canvas.StrokePolyline(way, kStreamWidth, kLooks[*outflow_].color);
-  }
+  DrawOutflow(canvas, kTubeTop + kStreamWidth);
   canvas.SetTransform(box);
+}
+
+void Holder::DrawOutflow(Canvas& canvas, float from_y) const {
+  if (!outflow_) return;
+  const Vec2 spout = Spout(rotation());
+  const float wall_x = spout.x - std::copysign(kStreamWidth / 2, spout.x);
+  const std::array way{Vec2{wall_x, from_y}, Vec2{wall_x, kTubeTop + kStreamWidth / 2}, spout};
+  canvas.StrokePolyline(way, kStreamWidth, kLooks[*outflow_].color);
 }
 
 void Holder::DrawLiquid(Canvas& canvas) const {

@@ -6,7 +6,7 @@
 namespace nook::arcade::watersort {
 
 /// The room that a tube takes on the board, all of which takes its taps.
-inline constexpr Vec2 kHolderSize{190, kTubeHeight + 40};
+inline constexpr Vec2 kHolderSize{kTubeWidth + 32, kTubeHeight + 40};
 
 /// One tube on the board: its liquid, how it looks, and how it lifts, pours and gets its cork.
 class Holder : public Node {
@@ -53,6 +53,7 @@ class Holder : public Node {
   void DropCork();
 
   void DrawLiquid(Canvas& canvas) const;
+  void DrawOutflow(Canvas& canvas, float from_y) const;
   void DrawSymbols(Canvas& canvas) const;
   void DrawStream(Canvas& canvas) const;
 

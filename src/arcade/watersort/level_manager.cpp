@@ -8,12 +8,14 @@ namespace nook::arcade::watersort {
 namespace {
 
 constexpr int kLongestSingleRow = 6;
-constexpr int kNarrowestBoard = 4;
-constexpr float kLargestScale = 1.2f;
-constexpr float kSpacing = kHolderSize.x + 10;
-/// The room over each row for a tube that is lifted or pouring.
-constexpr float kHeadroom = 150;
-constexpr float kRowHeight = kHolderSize.y + kHeadroom;
+constexpr float kLargestScale = 1.25f;
+/// Rows of up to this many tubes stand loosely; longer ones close up, so that tubes stay large.
+constexpr int kLongestLooseRow = 5;
+constexpr float kLooseSpacing = 204;
+constexpr float kCloseSpacing = kHolderSize.x + 6;
+constexpr float kSideRoom = 80;
+/// The room between the rows, for a tube that is lifted or pouring.
+constexpr float kHeadroom = 210;
 
 constexpr float kGrowSeconds = 0.12f;
 constexpr float kGrowStagger = 0.05f;
@@ -23,13 +25,13 @@ constexpr float kGrowStagger = 0.05f;
 HolderLayout PositionsForHolders(int count) {
   const bool two_rows = count > kLongestSingleRow;
   const int upper = two_rows ? (count + 1) / 2 : count;
-  const int spacings = std::max(two_rows ? upper + 1 : upper, kNarrowestBoard);
-  HolderLayout layout{{}, Vec2{spacings, two_rows ? 2 : 1} * Vec2{kSpacing, kRowHeight}};
+  const Vec2 pitch{upper > kLongestLooseRow ? kCloseSpacing : kLooseSpacing, kHolderSize.y + kHeadroom};
+  HolderLayout layout{{}, Vec2{upper, two_rows ? 2 : 1} * pitch + Vec2{kSideRoom, 0}};
   for (int i = 0; i < count; ++i) {
     const bool in_upper = i < upper;
     const int in_row = in_upper ? upper : count - upper;
-    const Vec2 slot{(spacings - in_row) / 2.0f + (in_upper ? i : i - upper), in_upper ? 0 : 1};
-    layout.positions.push_back((slot + Vec2{0.5f, 0.5f}) * Vec2{kSpacing, kRowHeight});
+    const Vec2 slot{(upper - in_row) / 2.0f + (in_upper ? i : i - upper), in_upper ? 0 : 1};
+    layout.positions.push_back((slot + Vec2{0.5f, 0.5f}) * pitch + Vec2{kSideRoom / 2, 0});
   }
   return layout;
 }
