@@ -33,7 +33,7 @@ void GridScroller::Centre(float seconds) {
   selected_id_ = 0;
   float nearest = pitch_;
   for (int i = 0; i < Count(items); ++i) {
-    const float distance = Distance(items[i]->WorldPosition(), WorldPosition());
+    const float distance = std::abs(items[i]->WorldPosition().x - WorldPosition().x);
     items[i]->SetScale(Lerp(kCentredScale, 1, std::min(distance / pitch_, 1.0f)));
     if (distance >= nearest) continue;
     nearest = distance;

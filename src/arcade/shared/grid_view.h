@@ -10,7 +10,7 @@ class GridScroller : public ScrollView {
  public:
   GridScroller(Vec2 cell_size, float spacing, Axis axis);
 
-  /// Enlarges the item nearest the middle, and snaps to it whenever the finger has let go.
+  /// For a row: enlarges the item nearest the middle, and snaps to it once the finger has let go.
   void SetTargetToCenter();
   /// The position of that item.
   int selectedId() const { return selected_id_; }

@@ -51,10 +51,10 @@ TEST_F(WaterSortScene, ARefusedPourLiftsTheOtherTubeAndALegalOneLandsOnAMixedTub
 }
 
 TEST_F(WaterSortScene, SeparatePoursOverlapButATubeInAPourTakesNoTaps) {
-  Play({{0, 0, 0}, {1, 0}, {2, 0}, {2, 1}, {}, {1}});
+  Play({{3, 0, 0}, {1, 0}, {2, 0}, {2, 1}, {}, {1}});
   Tap({1, 0, 2, 0, 3, 5});
   driver.Wait(kLongerThanAPour);
-  EXPECT_EQ(board().Contents(), (Tubes{{0, 0, 0, 0}, {1}, {2, 0}, {2}, {}, {1, 1}}));
+  EXPECT_EQ(board().Contents(), (Tubes{{3, 0, 0, 0}, {1}, {2, 0}, {2}, {}, {1, 1}}));
 }
 
 TEST_F(WaterSortScene, ARestartInTheMiddleOfTheWinningPourCancelsIt) {
