@@ -25,7 +25,8 @@ constexpr float kGrowStagger = 0.05f;
 HolderLayout PositionsForHolders(int count) {
   const bool two_rows = count > kLongestSingleRow;
   const int upper = two_rows ? (count + 1) / 2 : count;
-  const Vec2 pitch{upper > kLongestLooseRow ? kCloseSpacing : kLooseSpacing, kHolderSize.y + kHeadroom};
+  const Vec2 pitch{upper > kLongestLooseRow ? kCloseSpacing : kLooseSpacing,
+                   kHolderSize.y + kHeadroom};
   HolderLayout layout{{}, Vec2{upper, two_rows ? 2 : 1} * pitch + Vec2{kSideRoom, 0}};
   for (int i = 0; i < count; ++i) {
     const bool in_upper = i < upper;

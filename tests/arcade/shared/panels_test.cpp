@@ -49,6 +49,7 @@ TEST(ConsentSplash, WaitsThroughThePrivacyPageAndEitherAnswerLeadsHome) {
     driver.Configure("privacyPageUrl", "https://example.org/privacy");
     driver.store().SetString("SelectedMenu", "SubLevelMenu");
     driver.Start();
+    driver.engine().scenes().Register(kMainMenuScene, FactoryOf<Node>());
     driver.TapWhenReady("Privacy policy");
     driver.Wait(2);
     EXPECT_EQ(driver.opened_urls().size(), 1U);
@@ -62,8 +63,8 @@ TEST(ConsentSplash, WaitsThroughThePrivacyPageAndEitherAnswerLeadsHome) {
 
 TEST(GridView, ReusesItsItemsAndCanSnapOneToItsMiddle) {
   playtest::Driver driver;
-  auto& grid = driver.Show().Add<GridView<Node>>({.width = 600, .height = 400}, Vec2{200, 200}, 0.0f,
-                                                 5, ScrollView::Axis::kHorizontal);
+  auto& grid = driver.Show().Add<GridView<Node>>({.width = 600, .height = 400}, Vec2{200, 200},
+                                                 0.0f, 5, ScrollView::Axis::kHorizontal);
   for (int round = 0; round < 2; ++round) {
     grid.ClearAllContent();
     for (int i = 0; i < 9; ++i) grid.AddContent();

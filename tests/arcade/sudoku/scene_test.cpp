@@ -134,7 +134,8 @@ TEST_F(SudokuScene, AHintCostsFiveOnlyWhenItChangesACell) {
 TEST_F(SudokuScene, OptionsAndThemeAreStoredAndObeyed) {
   StartOneFromTheEnd(0);
   driver.Tap("Settings");
-  for (const char* choice : {"Sound", "Highlight clashes", "Mint", "Done"}) driver.TapWhenReady(choice);
+  for (const char* choice : {"Sound", "Highlight clashes", "Mint", "Done"})
+    driver.TapWhenReady(choice);
   Start();
   Enter(open, wrong);
   EXPECT_EQ(board().block(open).color(), kThemes[2].boxSelectedColor);
