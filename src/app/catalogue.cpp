@@ -28,6 +28,19 @@
 #include "games/words/word_rhyme/controller.h"
 #include "games/words/word_trail/controller.h"
 #include "games/words/working_it_out/controller.h"
+#include "games/words_timed/alphabet_treasures/controller.h"
+#include "games/words_timed/anagram_grid/controller.h"
+#include "games/words_timed/continuous_words/controller.h"
+#include "games/words_timed/crosswords/controller.h"
+#include "games/words_timed/letter_change/controller.h"
+#include "games/words_timed/name_the_child/controller.h"
+#include "games/words_timed/nine_words/controller.h"
+#include "games/words_timed/rhyme_time/controller.h"
+#include "games/words_timed/rows_and_columns/controller.h"
+#include "games/words_timed/volvograms/controller.h"
+#include "games/words_timed/vowel_words/controller.h"
+#include "games/words_timed/word_flow/controller.h"
+#include "games/words_timed/words_in_words/controller.h"
 
 // Game numbers are stored on the player's device: add entries at the end, and never reorder them.
 
@@ -73,31 +86,31 @@ std::vector<GameRow> StandAloneGames() {
 
 std::vector<GameRow> TimedWordGames() {
   return {
-      {"ROWS AND COLUMNS", "🏛️"},
+      {"ROWS AND COLUMNS", "🏛️", words_timed::RowsAndColumnsGame()},
 
-      {"RHYME TIME", "🎤"},
+      {"RHYME TIME", "🎤", words_timed::RhymeTimeGame()},
 
-      {"WORD FLOW", "🌊"},
+      {"WORD FLOW", "🌊", words_timed::WordFlowGame()},
 
-      {"VOLVOGRAMS", "🔄"},
+      {"VOLVOGRAMS", "🔄", words_timed::VolvogramsGame()},
 
-      {"NAME THE CHILD", "👶"},
+      {"NAME THE CHILD", "👶", words_timed::NameTheChildGame()},
 
-      {"CONTINUOUS WORDS", "🚂"},
+      {"CONTINUOUS WORDS", "🚂", words_timed::ContinuousWordsGame()},
 
-      {"WORDS IN WORDS", "🪆"},
+      {"WORDS IN WORDS", "🪆", words_timed::WordsInWordsGame()},
 
-      {"ANAGRAM GRID", "🔠"},
+      {"ANAGRAM GRID", "🔠", words_timed::AnagramGridGame()},
 
-      {"CROSSWORDS", "📰"},
+      {"CROSSWORDS", "📰", words_timed::CrosswordsGame()},
 
-      {"ALPHABET TREASURES", "👑"},
+      {"ALPHABET TREASURES", "👑", words_timed::AlphabetTreasuresGame()},
 
-      {"VOWEL WORDS", "🦉"},
+      {"VOWEL WORDS", "🦉", words_timed::VowelWordsGame()},
 
-      {"NINE WORDS", "🐈"},
+      {"NINE WORDS", "🐈", words_timed::NineWordsGame()},
 
-      {"LETTER CHANGE", "🦎"},
+      {"LETTER CHANGE", "🦎", words_timed::LetterChangeGame()},
   };
 }
 

@@ -10,6 +10,11 @@ constexpr float kPressedScale = 0.7f;
 constexpr float kPressSeconds = 0.5f;
 /// The height of a hint's text, in parts of its slot's.
 constexpr float kHintTextShare = 0.5f;
+constexpr float kPeekOpacity = 0.1f;
+constexpr float kPeekFadeSeconds = 0.15f;
+constexpr float kPeekSeconds = 1.2f;
+/// How far outside a slot a drop still counts.
+constexpr float kNearMiss = 16;
 
 /// Makes a pointer handler that runs only while a `Tile` is being dragged.
 template <class Tile, class Handler>
@@ -17,6 +22,16 @@ PointerHandlers::Handler WithDragged(Handler handler) {
   return [handler](const PointerEvent& event) {
     if (auto* tile = dynamic_cast<Tile*>(event.dragged)) std::invoke(handler, *tile);
   };
+}
+
+DropItemController* SlotNear(Node& node, Vec2 point) {
+  if (auto* slot = dynamic_cast<DropItemController*>(&node)) {
+    return slot->WorldRect().Inset(-kNearMiss).Contains(point) ? slot : nullptr;
+  }
+  for (Node* child : node.children()) {
+    if (DropItemController* slot = SlotNear(*child, point)) return slot;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -28,7 +43,7 @@ CarriedTile::CarriedTile(std::string text) : Tile(std::move(text)) {
   pointer().on_begin_drag = [this](const PointerEvent&) { BeginDrag(); };
   pointer().on_drag = [this](const PointerEvent& event) { SetWorldPosition(event.position); };
   pointer().on_end_drag = [this](const PointerEvent&) {
-    if (std::exchange(in_hand_, false)) OnLetGo();
+    if (std::exchange(in_hand_, false)) ResetPosition();
   };
 }
 
@@ -79,10 +94,6 @@ void DragItemController::OnLift() {
   }
 }
 
-void DragItemController::OnLetGo() {
-  if (returnToOriginal) ResetPosition();
-}
-
 void DragItemController::ScaleForPress(float scale) {
   if (!press_scaling_) return;
   scaling_.Kill();
@@ -95,18 +106,13 @@ DropItemController::DropItemController()
     : hint_(Add<Label>({.name = "Text", .width = kFill, .height = kFill}, "",
                        ui::kTitle.WithColor(ui::kHint).OneLine())) {
   pointer().on_press = [this](const PointerEvent&) { Call(on_press); };
-  pointer().on_drop = WithDragged<DragItemController>([this](DragItemController& dropped) {
-    if (isOccupied()) {
-      dropped.ResetPosition();
-    } else {
-      PlacedDragSlot(dropped);
-    }
-  });
+  pointer().on_drop = WithDragged<DragItemController>([this](auto& tile) { PlacedDragSlot(tile); });
 }
 
 std::string DropItemController::data() const { return tile_ ? tile_->text() : ""; }
 
 void DropItemController::PlacedDragSlot(DragItemController& tile) {
+  if (isOccupied()) return tile.ResetPosition();
   tile_ = &tile;
   tile.SetFill(tile_fill_);
   tile.GlideInto(*this);
@@ -118,6 +124,10 @@ void DropItemController::PlacedDragSlot(DragItemController& tile) {
 void DropItemController::ShowHint(std::string text) {
   hint_.SetText(std::move(text));
   ui::Pulse(hint_, 1.3f);
+  if (!isOccupied()) return;
+  peeking_.Complete();
+  hint_.SetActive(true);
+  peeking_ = NewSequence().Append(tile_->FadeTo(kPeekOpacity, kPeekFadeSeconds)).Wait(kPeekSeconds).Append(tile_->FadeTo(1, kPeekFadeSeconds)).Call([this] { hint_.SetActive(false); });
 }
 
 void DropItemController::OnResize() {
@@ -127,6 +137,7 @@ void DropItemController::OnResize() {
 }
 
 void DropItemController::Vacate() {
+  peeking_.Complete();
   tile_ = {};
   hint_.SetActive(true);
   Call(on_changed);
@@ -136,9 +147,11 @@ void DropItemController::Vacate() {
 
 DropZoneController::DropZoneController(Layout layout) : Node(layout) {
   SetTouchRole(TouchRole::kArea);
-  pointer().on_enter = WithDragged<DragItemController>(&DragItemController::EnteringDropZone);
-  pointer().on_exit = WithDragged<DragItemController>(&DragItemController::LeavingDropZone);
-  pointer().on_drop = WithDragged<DragItemController>(&DragItemController::ResetPosition);
+  pointer().on_drop = WithDragged<DragItemController>([this](auto& tile) { Catch(tile); });
+}
+
+void DropZoneController::Catch(DragItemController& tile) {
+  if (DropItemController* slot = SlotNear(*this, tile.WorldPosition())) slot->PlacedDragSlot(tile);
 }
 
 // --- Draggable ---

@@ -10,7 +10,7 @@ namespace nook {
 
 class DropItemController;
 
-/// A tile that follows the finger. It fills its parent, its seat, which keeps its place in the
+/// A tile that follows the finger, and goes back unless something takes it. It fills its parent, its seat, which keeps its place in the
 /// layout while the tile is away:
 ///
 ///   auto& tile = row.Add({.width = 120, .height = 128}).Add<DragItemController>("A");
@@ -26,8 +26,6 @@ class CarriedTile : public ui::Tile {
 
   /// Runs as a drag begins, while the tile is still where it lay.
   virtual void OnLift() = 0;
-  /// Runs when the tile was let go and nothing took it.
-  virtual void OnLetGo() { ResetPosition(); }
   void GlideInto(Node& holder);
 
   Handle<Node> seat_;
@@ -50,14 +48,8 @@ class DragItemController : public CarriedTile {
   void SetPressScaling(bool scales) { press_scaling_ = scales; }
   void ResetPosition() override;
 
-  void EnteringDropZone() { returnToOriginal = false; }
-  void LeavingDropZone() { returnToOriginal = true; }
-  /// When clear, a tile that nothing takes stays where it was let go. Drop zones keep it current.
-  bool returnToOriginal = true;
-
  protected:
   void OnLift() override;
-  void OnLetGo() override;
 
  private:
   friend class DropItemController;
@@ -78,11 +70,12 @@ class DropItemController : public ui::Slot {
   /// The text of its tile; empty without one.
   std::string data() const;
 
+  /// Sends the tile home instead if the slot is occupied.
   void PlacedDragSlot(DragItemController& tile);
   /// The colour that a tile has while it lies here.
   void SetTileFill(Color fill) { tile_fill_ = fill; }
 
-  /// Writes into the slot itself, where a tile covers it.
+  /// Writes into the slot itself. A tile that covers it turns clear for a moment.
   void ShowHint(std::string text);
   const std::string& hint() const { return hint_.text(); }
 
@@ -99,13 +92,18 @@ class DropItemController : public ui::Slot {
 
   Label& hint_;
   Handle<DragItemController> tile_;
+  Tween peeking_;
   Color tile_fill_ = ui::kHint;
 };
 
-/// The area that holds a board's slots. A tile dropped on it, between the slots, is sent home.
+/// The area that holds a board's slots. A tile dropped on it goes into the slot that it only just
+/// missed, or else home.
 class DropZoneController : public Node {
  public:
   explicit DropZoneController(Layout layout = {});
+
+ private:
+  void Catch(DragItemController& tile);
 };
 
 /// A tile for swap puzzles: dropped on another, the two exchange seats; otherwise it goes back.

@@ -44,7 +44,7 @@ TEST_F(DragAndDrop, ATileLandsInAFreeSlotAndOtherwiseGoesHome) {
     EXPECT_EQ(b.WorldRect(), home_of_b);
   }
 
-  Drag(a, right);
+  Drag(a, right.WorldRect().origin() + Vec2{-8, 50});
   EXPECT_EQ(right.data(), "A");
   Drag(a, kNowhere);
   EXPECT_FALSE(right.isOccupied());

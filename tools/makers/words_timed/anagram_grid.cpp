@@ -38,7 +38,7 @@ const LevelTexts kTexts{
     "holds the missing letters of one row, in order from the top: T, A and C could make "
     "CAT.\n\nThen "
     "press Check. Only one grid is right, and one wrong letter loses the level.",
-    "Each group fills one row. Make words across and down."};
+    "Make words across and down.\nEach group of tiles fills one row."};
 
 /// A filling with no word twice, and few that earlier levels had.
 Crossword FindSolution(const Shape& shape, const WordStock& stock, FreshWords& fresh,

@@ -19,7 +19,7 @@ constexpr int kAttempts = 200000;
 
 constexpr std::string_view kInstruction =
     "Lay each word in a row of the grid. In the right order, the two green diagonals spell hidden "
-    "words from the top down: rows that start S, _T, __A, ___R would hide STAR.\n\nFill every "
+    "words from the top down: the rows CARD, BOAT, MILE and FAST hide COLT on one of them.\n\nFill every "
     "cell, "
     "then press Check. Only the diagonals are judged, and they must be the hidden words.";
 
@@ -79,7 +79,7 @@ XWordsData LevelOf(const Texts& rows, Random& random) {
   const auto [main, other] = ReadDiagonals(CellsOf(rows), size);
   const LevelTexts texts{
       std::string(kInstruction),
-      fmt::format("One word a row. The diagonal from the top left starts with {}.", main.front())};
+      fmt::format("Lay a word in each row to spell two diagonals.\nThe one from the top left starts with {}.", main.front())};
   XWordsData level{texts, rows, static_cast<TableSize>(size), {main, other}, {}};
   while (level.words == rows) random.Shuffle(level.words);
   for (int cell = 0; cell < size * size; ++cell) {

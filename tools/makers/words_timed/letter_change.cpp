@@ -19,7 +19,7 @@ const LevelTexts kTexts{
     "other letters may move or repeat, so DENS counts too.\n\nOnce all four boxes are full they "
     "are "
     "judged, and one wrong word loses the level.",
-    "Change the underlined letter; the rest may move."};
+    "Change the underlined letter to make a word.\nThe other letters may move or repeat."};
 
 struct Stage {
   int until_level;

@@ -20,7 +20,7 @@ constexpr int kWidestGrid = 11;
 constexpr int kChoice = 16;
 
 const LevelTexts kTexts{
-    "Each clue describes two words that rhyme: \"a chilly place to swim\" is a COOL POOL. Drag "
+    "Each clue describes two words that rhyme: \"a damp aeroplane\" is a WET JET. Drag "
     "letters into the row with the clue's number. The green column spells a word too.\n\nThe grid "
     "is "
     "judged when its last gap is filled, and one wrong letter loses the level.",

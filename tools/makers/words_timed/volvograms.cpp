@@ -27,7 +27,7 @@ constexpr int kLayoutAttempts = 200;
 constexpr int kChoiceAttempts = 200;
 
 const LevelTexts kTexts{
-    "Each clue has two answers, and one is the other spelt backwards, like STOP and POTS. Type "
+    "Each clue has two answers, and one is the other spelt backwards, like GAS and SAG. Type "
     "them "
     "in either order. A wrong or repeated word loses the level.\n\nThen drag letters into the grid "
     "until every answer fits, across or down.",
@@ -128,7 +128,7 @@ bool TryLevel(const std::vector<Texts>& records, Random& random, LevelBook<Volvo
   for (const Texts& record : records) {
     const Texts& answers = hints.emplace_back(Texts{record[0], Reverse(record[0])});
     level.questionData.push_back(
-        {fmt::format("{} / {} ({})", record[1], record[2], record[0].size()), answers});
+        {fmt::format("{0} ({2})\n{1} ({2})", record[1], record[2], record[0].size()), answers});
   }
   const auto grid = FindGrid(HintLevelData::OfOptions(hints).All(), random);
   if (!grid) return false;

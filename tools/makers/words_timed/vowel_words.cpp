@@ -61,7 +61,7 @@ void MakeVowelWords(Workshop& workshop) {
   LevelBook<VowelWordsData> book;
   for (const Plan& plan : kPlans) {
     VowelWordsData level{
-        kTexts, "Every answer needs " + Listed(plan.vowels), std::string(plan.vowels), {}};
+        kTexts, "Use " + std::string(plan.vowels.size() == 1 ? "the vowel " : "the vowels ") + Listed(plan.vowels), std::string(plan.vowels), {}};
     FreshWords fresh(workshop.random());
     std::vector<Texts> hints;
     for (const DictionaryType kind : plan.kinds) {

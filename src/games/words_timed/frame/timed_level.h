@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/base/assets.h"
+#include "engine/base/lists.h"
 #include "games/words_timed/frame/hint_record.h"
 
 namespace nook::words_timed {
@@ -26,25 +27,24 @@ struct LevelTexts {
   Json ToJson() const;
 };
 
-/// One level as its file has it, before the game has read its own record.
-struct RawLevel {
-  Json record;
-  HintLevelData hints;
-  int level_count = 0;
+HintLevelData ReadHintRecord(const Json& file, int index);
 
-  /// Throws a DataError when the file lacks the level or its hint record.
-  static RawLevel Load(const Assets& assets, const LevelFile& file, int index);
-};
-
-/// One level, read and checked. `Data` is a game's level record.
+/// One level with its hint record, read and checked. `Data` is a game's level record.
 template <class Data>
 struct TimedLevel {
   Data data;
   HintLevelData hints;
 
+  /// Checks only the level asked for, so that one bad level does not close the whole game.
   static TimedLevel Load(const Assets& assets, int index) {
-    RawLevel raw = RawLevel::Load(assets, Data::kFile, index);
-    return {raw.record.As<Data>(), std::move(raw.hints)};
+    const LevelFile& file = Data::kFile;
+    const Json json = assets.ReadJson(file.path);
+    try {
+      const Json& record = ItemAt(json[file.list].items(), index, "level");
+      return {record.As<Data>(), file.has_hints ? ReadHintRecord(json, index) : HintLevelData{}};
+    } catch (const DataError& error) {
+      throw DataError(fmt::format("{}, level {}: {}", file.path, index, error.what()));
+    }
   }
 };
 

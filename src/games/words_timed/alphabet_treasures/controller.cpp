@@ -1,0 +1,94 @@
+#include "games/words_timed/alphabet_treasures/controller.h"
+
+#include "engine/base/strings.h"
+#include "games/words_timed/alphabet_treasures/rules.h"
+#include "games/words_timed/frame/timed_game.h"
+#include "games/words_timed/widgets/answer_field.h"
+#include "games/words_timed/widgets/question_card.h"
+#include "ui/ui.h"
+
+namespace nook::words_timed {
+namespace {
+
+constexpr FrameRules kRules{
+    .clear_interval = 0.1f, .wrong_delay = 0, .hint_advice = "There is no hint for this one."};
+/// More would reach under a phone's keyboard.
+constexpr int kMostInOneColumn = 3;
+
+/// A question whose answers are typed one at a time, each into a new field.
+class AlphabetTeasuresController : public TimedGame<AlphabetTeasuresData> {
+ public:
+  AlphabetTeasuresController() : TimedGame(kRules) {
+    for (const auto& info : level().QuestionsData) {
+      if (info.questionType == AlphabetTeasure::WORDS) Words(info.dictionary);
+    }
+  }
+
+ private:
+  int QuestionCount() const override { return Count(level().QuestionsData); }
+  const AlphabetTeasuresQuestionsInfo& asked() const { return level().QuestionsData[question()]; }
+  bool is_sentence() const { return asked().questionType == AlphabetTeasure::SENTENCE; }
+
+  void CreateQuestion() override {
+    Show(board().Add<QuestionCard>(asked().dictionary, asked().questions));
+    given_.clear();
+
+    // A place waits for each answer, so that the player sees how many are wanted.
+    const int columns = asked().TotalWord > kMostInOneColumn ? 2 : 1;
+    Node& places = board().Add(Layout::Grid(columns, ui::kGap, {0, AnswerField::kHeight}));
+    places_.clear();
+    while (Count(places_) < asked().TotalWord) places_.push_back(&Show(places.Add<ui::Slot>()));
+    CreateAnswerField();
+  }
+
+  void CreateAnswerField() {
+    field_ = &places_[given_.size()]->Add<AnswerField>({.height = kFill}, Count(given_));
+    field_->SetPlaceholder(Tr("Type here"));
+    field_->on_end_edit = [this](const std::string&) { OnEditEnded(); };
+    ui::GrowIn(*field_, kGrowInterval);
+  }
+
+  void OnEditEnded() {
+    if (!playing()) return;
+    if (field_->text().empty()) return SayBoxIsEmpty();
+    CheckAnswer();
+    if (playing()) FocusNextEmpty({field_});
+  }
+
+  Ruling Judge(const std::string& answer) const {
+    if (Has(given_, answer)) return Ruling::kWrong;
+    return is_sentence() ? JudgeSentence(answer)
+                         : JudgeWord(asked(), answer, Words(asked().dictionary));
+  }
+
+  void CheckAnswer() {
+    const Ruling ruling = Judge(field_->text());
+    if (ruling == Ruling::kUndecided) return;
+    field_->Close(ruling == Ruling::kAccepted);
+    if (ruling == Ruling::kWrong) return EndQuestion(false);
+    given_.push_back(field_->text());
+    if (Count(given_) == asked().TotalWord) return EndQuestion(true);
+    CreateAnswerField();
+  }
+
+  bool RevealHint() override {
+    for (const std::string& offer : hints().OptionsAt(question())) {
+      if (offer.empty() || Has(given_, ToUpper(offer))) continue;
+      field_->SetText(offer);
+      CheckAnswer();
+      return true;
+    }
+    return false;
+  }
+
+  std::vector<Node*> places_;
+  /// The one field that is open.
+  AnswerField* field_ = nullptr;
+  Texts given_;
+};
+
+}  // namespace
+
+GameModule AlphabetTreasuresGame() { return ModuleOf<AlphabetTeasuresController>(); }
+
+}  // namespace nook::words_timed

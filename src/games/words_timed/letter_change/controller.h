@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/catalogue/game_module.h"
+
+namespace nook::words_timed {
+
+GameModule LetterChangeGame();
+
+}  // namespace nook::words_timed

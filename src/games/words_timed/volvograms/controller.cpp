@@ -1,0 +1,119 @@
+#include "games/words_timed/volvograms/controller.h"
+
+#include "engine/base/strings.h"
+#include "games/words_timed/frame/timed_game.h"
+#include "games/words_timed/volvograms/level.h"
+#include "games/words_timed/widgets/answer_field.h"
+#include "games/words_timed/widgets/slots.h"
+#include "games/words_timed/widgets/tile_trays.h"
+#include "ui/ui.h"
+
+namespace nook::words_timed {
+namespace {
+
+constexpr FrameRules kRules{
+    .right_delay = 0, .wrong_delay = 0, .hint_advice = "Tap an empty box to get its hint."};
+
+/// Two phases, which the frame sees as two questions: clues answered by typing, then a grid for
+/// their answers.
+class VolvogramsController : public TimedGame<VolvogramData> {
+ public:
+  VolvogramsController() : TimedGame(kRules) {}
+
+ private:
+  int QuestionCount() const override { return 2; }
+  bool is_table() const { return question() == 1; }
+  void CreateQuestion() override { is_table() ? CreateTable() : CreateClue(); }
+  bool RevealHint() override { return is_table() ? GiveHintDropBox() : EnterAnswers(); }
+
+  // --- The clues. ---
+
+  void CreateClue() {
+    const VolvogramQuestions& clue = level().questionData[clue_];
+    auto& card = board().Add<ui::Card>(Layout::Column(ui::kGap, ui::kWideGap));
+    // The newest comes first, where a phone's keyboard does not cover it.
+    Show(card).SendToBack();
+    card.Add<Label>({.name = "QuestionText"}, ToUpper(clue.Question), ui::OnPaper(ui::kNote));
+
+    open_answers_ = clue.answers;
+    fields_.clear();
+    Node& row = card.AddRow(ui::kGap);
+    while (fields_.size() < clue.answers.size()) {
+      auto& field = row.Add<AnswerField>(Count(fields_));
+      field.SetColor(ui::kMist);
+      field.on_focus = [this] { selected_clue_ = clue_; };
+      field.on_end_edit = [this, &field](const std::string&) { OnEditEnded(field); };
+      fields_.push_back(&field);
+    }
+  }
+
+  void OnEditEnded(AnswerField& field) {
+    if (!playing()) return;
+    if (field.text().empty()) return SayBoxIsEmpty();
+    CheckAnswer(field);
+    if (playing()) FocusNextEmpty(fields_);
+  }
+
+  void CheckAnswer(AnswerField& field) {
+    const bool right = std::erase(open_answers_, field.text()) > 0;
+    field.Close(right);
+    if (!right) return EndQuestion(false);
+    given_answers_.push_back(field.text());
+    if (!open_answers_.empty()) return;
+    if (++clue_ == Count(level().questionData)) return EndQuestion(true);
+    CreateClue();
+  }
+
+  /// Enters those of the hint's first two answers that are still open.
+  bool EnterAnswers() {
+    if (selected_clue_ == hinted_clue_) return false;
+    const int clue = clue_;
+    bool entered = false;
+    for (const std::string& answer : {hints().OptionAt(clue, 0), hints().OptionAt(clue, 1)}) {
+      if (clue_ != clue || !Has(open_answers_, answer)) continue;
+      AnswerField& field = **std::ranges::find(fields_, false, &AnswerField::locked);
+      field.SetText(answer);
+      CheckAnswer(field);
+      entered = true;
+    }
+    if (entered) hinted_clue_ = selected_clue_;
+    return entered;
+  }
+
+  // --- The grid. ---
+
+  void CreateTable() {
+    auto& list = board().Add<ui::Card>({.name = "Answers"}, Layout::Wrap(ui::kMargin, ui::kGap));
+    for (const std::string& answer : given_answers_) list.Add<Label>(answer, ui::OnPaper(ui::kNote));
+    Show(list, 0);
+
+    Node& table = AddBoardZone(board(), Layout::Grid(grid_.columns(), kCellGap, kCellSize));
+    for (const MarkerGrid::Cell& cell : grid_.cells()) Show(slots_.Add(table, cell), cell.row);
+    ui::RiseIn(footer().Add<LetterPalette>());
+  }
+
+  /// A wrong grid is no loss: the player moves letters until it is right.
+  void CheckDropBox() {
+    if (grid_.IsSolvedBy(slots_.letters())) EndQuestion(true);
+  }
+
+  bool GiveHintDropBox() {
+    return slots_.HintSelected(hints().OptionAt(VolvogramData::kGridHints, slots_.selected()));
+  }
+
+  int clue_ = 0;
+  int selected_clue_ = 0;
+  std::optional<int> hinted_clue_;
+  std::vector<AnswerField*> fields_;
+  Texts open_answers_;
+  Texts given_answers_;
+
+  const MarkerGrid grid_ = level().Grid();
+  Slots slots_{[this] { CheckDropBox(); }};
+};
+
+}  // namespace
+
+GameModule VolvogramsGame() { return ModuleOf<VolvogramsController>(); }
+
+}  // namespace nook::words_timed

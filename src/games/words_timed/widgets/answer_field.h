@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/widgets/input_field.h"
+
+namespace nook::ui {
+class Mark;
+}
+
+namespace nook::words_timed {
+
+/// A box for one typed answer, in capitals.
+class AnswerField : public InputField {
+ public:
+  static constexpr float kHeight = 128;
+
+  /// It is named "Field 0", "Field 1" and so on.
+  explicit AnswerField(int number);
+
+  /// Colours and marks it, and takes no more input.
+  void Close(bool right);
+
+ private:
+  ui::Mark& mark_;
+};
+
+/// After Enter, moves on to the first open and empty field. After a touch elsewhere it does nothing,
+/// since the player has chosen where to go.
+void FocusNextEmpty(const std::vector<AnswerField*>& fields);
+
+}  // namespace nook::words_timed

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "games/words_timed/common/dictionary.h"
+#include "ui/surfaces.h"
+
+namespace nook::words_timed {
+
+/// What a typed game asks for: a picture, and the question beside it.
+class QuestionCard : public ui::Card {
+ public:
+  QuestionCard(DictionaryType kind, std::string question);
+};
+
+}  // namespace nook::words_timed

@@ -1,0 +1,78 @@
+#include "games/words_timed/widgets/slots.h"
+
+#include <algorithm>
+
+#include "ui/ui.h"
+
+namespace nook::words_timed {
+namespace {
+
+constexpr Color kBlackCell = Color::Hex(0x0B0730, 0.16f);
+constexpr Color kGreenSlot = ui::kAction;
+
+}  // namespace
+
+Node& AddBoardZone(Node& parent, Layout layout, float max_scale) {
+  return parent.Add<FitBox>({.height = kFill}, max_scale).Add<DropZoneController>(layout);
+}
+
+ui::Tile& AddGivenCell(Node& parent, std::string letter) {
+  return parent.Add<ui::Tile>({.width = kCellSize.x, .height = kCellSize.y}, std::move(letter));
+}
+
+DropItemController& Slots::Add(Node& parent, Vec2 size) {
+  const int number = count();
+  auto& slot = parent.Add<DropItemController>(
+      {.name = fmt::format("Slot {}", number), .width = size.x, .height = size.y});
+  slot.on_press = [this, number] { Select(number); };
+  slot.on_changed = on_changed_;
+  slots_.push_back(&slot);
+  return slot;
+}
+
+Node& Slots::Add(Node& parent, const MarkerGrid::Cell& cell) {
+  if (cell.kind == MarkerGrid::Kind::kSlot) return Add(parent);
+  if (cell.kind == MarkerGrid::Kind::kGiven) return AddGivenCell(parent, cell.letter);
+  return parent.Add<Box>({.width = kCellSize.x, .height = kCellSize.y}, kBlackCell, ui::kTileRadius);
+}
+
+void Slots::Clear() {
+  slots_.clear();
+  touched_.reset();
+  last_hinted_.reset();
+}
+
+Texts Slots::letters() const {
+  Texts letters;
+  for (const DropItemController* slot : slots_) letters.push_back(slot->data());
+  return letters;
+}
+
+bool Slots::full() const { return std::ranges::all_of(slots_, &DropItemController::isOccupied); }
+
+bool Slots::HintSelected(const std::string& text) { return HintEach({selected()}, {text}); }
+
+bool Slots::HintSelectedOnce(const std::string& text) {
+  if (last_hinted_ == selected() || !HintSelected(text)) return false;
+  last_hinted_ = selected();
+  return true;
+}
+
+bool Slots::HintEach(const std::vector<int>& numbers, const Texts& texts) {
+  if (numbers.empty() || texts.size() < numbers.size() || Has(texts, "")) return false;
+  for (int i = 0; i < Count(numbers); ++i) slots_[numbers[i]]->ShowHint(texts[i]);
+  return true;
+}
+
+void Slots::Select(int number) {
+  slots_[selected()]->SetHighlighted(false);
+  touched_ = number;
+  slots_[number]->SetHighlighted(true);
+}
+
+void PaintGreen(DropItemController& slot) {
+  slot.SetColor(kGreenSlot);
+  slot.SetTileFill(ui::kRight);
+}
+
+}  // namespace nook::words_timed
