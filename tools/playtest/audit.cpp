@@ -142,7 +142,8 @@ class Audit {
     if (!labels_on_screen_.contains(&label)) return;
 
     const TextLayout& layout = label.text_layout();
-    if (layout.broke_word) {
+    // A field breaks a long run of typed letters where it must, and does not call that cut.
+    if (layout.broke_word && label.IsCut()) {
       Report(label, "is cut in mid-word");
     } else if (label.IsCut()) {
       Report(label, fmt::format("is cut: it needs {:.0f}x{:.0f}", layout.size.x, layout.size.y));

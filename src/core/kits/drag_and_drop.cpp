@@ -127,7 +127,11 @@ void DropItemController::ShowHint(std::string text) {
   if (!isOccupied()) return;
   peeking_.Complete();
   hint_.SetActive(true);
-  peeking_ = NewSequence().Append(tile_->FadeTo(kPeekOpacity, kPeekFadeSeconds)).Wait(kPeekSeconds).Append(tile_->FadeTo(1, kPeekFadeSeconds)).Call([this] { hint_.SetActive(false); });
+  peeking_ = NewSequence()
+                 .Append(tile_->FadeTo(kPeekOpacity, kPeekFadeSeconds))
+                 .Wait(kPeekSeconds)
+                 .Append(tile_->FadeTo(1, kPeekFadeSeconds))
+                 .Call([this] { hint_.SetActive(false); });
 }
 
 void DropItemController::OnResize() {

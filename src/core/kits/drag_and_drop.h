@@ -10,8 +10,8 @@ namespace nook {
 
 class DropItemController;
 
-/// A tile that follows the finger, and goes back unless something takes it. It fills its parent, its seat, which keeps its place in the
-/// layout while the tile is away:
+/// A tile that follows the finger, and goes back unless something takes it. It fills its parent,
+/// its seat, which keeps its place in the layout while the tile is away:
 ///
 ///   auto& tile = row.Add({.width = 120, .height = 128}).Add<DragItemController>("A");
 class CarriedTile : public ui::Tile {

@@ -19,7 +19,8 @@ constexpr int kAttempts = 200000;
 
 constexpr std::string_view kInstruction =
     "Lay each word in a row of the grid. In the right order, the two green diagonals spell hidden "
-    "words from the top down: the rows CARD, BOAT, MILE and FAST hide COLT on one of them.\n\nFill every "
+    "words from the top down: the rows CARD, BOAT, MILE and FAST hide COLT on one of them.\n\nFill "
+    "every "
     "cell, "
     "then press Check. Only the diagonals are judged, and they must be the hidden words.";
 
@@ -77,9 +78,10 @@ Texts FindSolution(int size, int reach, const WordStock& stock, FreshWords& fres
 XWordsData LevelOf(const Texts& rows, Random& random) {
   const int size = Count(rows);
   const auto [main, other] = ReadDiagonals(CellsOf(rows), size);
-  const LevelTexts texts{
-      std::string(kInstruction),
-      fmt::format("Lay a word in each row to spell two diagonals.\nThe one from the top left starts with {}.", main.front())};
+  const LevelTexts texts{std::string(kInstruction),
+                         fmt::format("Lay a word in each row to spell two diagonals.\nThe one from "
+                                     "the top left starts with {}.",
+                                     main.front())};
   XWordsData level{texts, rows, static_cast<TableSize>(size), {main, other}, {}};
   while (level.words == rows) random.Shuffle(level.words);
   for (int cell = 0; cell < size * size; ++cell) {

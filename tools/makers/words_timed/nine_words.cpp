@@ -43,9 +43,9 @@ NineWordsData LevelOf(const Plan& plan) {
                                      : "Type nine words, each beginning with its letter.";
   if (level.CanContainVowels) {
     level.instructionMessage +=
-        fmt::format(" Each needs {} and no other vowel (Y is none).", plan.only_vowel);
+        fmt::format("\nUse the vowel {} and no other; Y is allowed.", plan.only_vowel);
   }
-  if (plan.vowel_first) level.instructionMessage += " Each must begin with a vowel.";
+  if (plan.vowel_first) level.instructionMessage += "\nEach must begin with a vowel.";
   return level;
 }
 
@@ -60,7 +60,7 @@ void MakeNineWords(Workshop& workshop) {
       Require(std::ranges::count_if(known, fits) >= kFewestAnswers, "field {} of {} is too hard",
               field, plan.prompts);
       if (field > 0) continue;
-      level.instructionMessage += fmt::format(" For {}, {} would do.", level.wordsData[field],
+      level.instructionMessage += fmt::format("\nFor {}, {} would do.", level.wordsData[field],
                                               ToUpper(*std::ranges::find_if(known, fits)));
     }
     book.Add(level);

@@ -60,8 +60,12 @@ void MakeVowelWords(Workshop& workshop) {
   const Texts everyday = stock.Posable(4, 8, kEveryday);
   LevelBook<VowelWordsData> book;
   for (const Plan& plan : kPlans) {
-    VowelWordsData level{
-        kTexts, "Use " + std::string(plan.vowels.size() == 1 ? "the vowel " : "the vowels ") + Listed(plan.vowels), std::string(plan.vowels), {}};
+    VowelWordsData level{kTexts,
+                         "Use " +
+                             std::string(plan.vowels.size() == 1 ? "the vowel " : "the vowels ") +
+                             Listed(plan.vowels),
+                         std::string(plan.vowels),
+                         {}};
     FreshWords fresh(workshop.random());
     std::vector<Texts> hints;
     for (const DictionaryType kind : plan.kinds) {

@@ -28,7 +28,9 @@ class AnagramGridController : public TimedGame<AnagramGridData> {
 
   void OnSubmitButtonClicked() override { EndQuestion(grid_.IsSolvedBy(slots_.letters())); }
 
-  bool RevealHint() override { return slots_.HintSelectedOnce(hints().AnswerAt(slots_.selected())); }
+  bool RevealHint() override {
+    return slots_.HintSelectedOnce(hints().AnswerAt(slots_.selected()));
+  }
 
   const MarkerGrid grid_ = level().Grid();
   Slots slots_{[this] { AllowSubmit(slots_.full()); }};

@@ -15,7 +15,8 @@ constexpr FrameRules kRules{.start = FrameRules::Start::kOnOk,
                             .hint_advice = "This level has only one hint."};
 constexpr float kFieldHeight = 560;
 /// Large, so that a finger can put the caret between two letters.
-constexpr TextStyle kSentenceText{.size = 96, .color = ui::kInk, .min_size = 84};
+constexpr TextStyle kSentenceText{
+    .size = 96, .color = ui::kInk, .align = TextAlign::kLeft, .min_size = 84};
 
 /// One sentence to edit, and to submit when it reads right.
 class ContinuousWordsController : public TimedGame<ContinuousWordsData> {

@@ -28,9 +28,13 @@ class XWordsController : public TimedGame<XWordsData> {
     }
   }
 
-  void OnSubmitButtonClicked() override { EndQuestion(DiagonalsAreRight(level(), slots_.letters())); }
+  void OnSubmitButtonClicked() override {
+    EndQuestion(DiagonalsAreRight(level(), slots_.letters()));
+  }
 
-  bool RevealHint() override { return slots_.HintSelectedOnce(hints().AnswerAt(slots_.selected())); }
+  bool RevealHint() override {
+    return slots_.HintSelectedOnce(hints().AnswerAt(slots_.selected()));
+  }
 
   Slots slots_{[this] { AllowSubmit(slots_.full()); }};
 };

@@ -81,9 +81,9 @@ void TimedFrame::BuildPlayArea(Node& page) {
 void TimedFrame::BuildButtons(Node& page, bool has_hints) {
   buttons_ = &page.AddRow(ui::kGap);
   if (has_hints) {
-    auto& hint = buttons_->Add<ui::Button>({.name = "HintButton", .width = kHintButtonWidth},
-                                           Tr("Hint"), [this] { GiveHint(); }, ui::kHint,
-                                           "lightbulb");
+    auto& hint = buttons_->Add<ui::Button>(
+        {.name = "HintButton", .width = kHintButtonWidth}, Tr("Hint"), [this] { GiveHint(); },
+        ui::kHint, "lightbulb");
     // Asking for help must not have a half-typed word judged.
     hint.SetKeepsFocus();
   }

@@ -17,8 +17,9 @@ class TimedGame : public TimedFrame {
 
  protected:
   explicit TimedGame(const FrameRules& rules)
-      : TimedGame(rules, TimedLevel<Data>::Load(Engine::Current().assets(),
-                                                StaticDatas::GetGameLevel())) {}
+      : TimedGame(rules,
+                  TimedLevel<Data>::Load(Engine::Current().assets(), StaticDatas::GetGameLevel())) {
+  }
 
   const Data& level() const { return level_.data; }
   const HintLevelData& hints() const { return level_.hints; }
@@ -39,7 +40,8 @@ class TimedGame : public TimedFrame {
 template <class Controller>
 GameModule ModuleOf() {
   const LevelFile& file = Controller::kFile;
-  return {.create = FactoryOf<Controller>(), .count_levels = LevelsIn(std::string(file.path), std::string(file.list))};
+  return {.create = FactoryOf<Controller>(),
+          .count_levels = LevelsIn(std::string(file.path), std::string(file.list))};
 }
 
 }  // namespace nook::words_timed

@@ -36,7 +36,8 @@ class LetterChangeController : public TimedGame<LetterChangeLevelData> {
   }
 
   void CreateExamples() {
-    auto& tray = header().Add<ui::Tray>({.name = "Examples"}, Layout::Wrap(2 * ui::kWideGap, ui::kGap));
+    auto& tray =
+        header().Add<ui::Tray>({.name = "Examples"}, Layout::Wrap(2 * ui::kWideGap, ui::kGap));
     for (const LetterChangeQuestions& example : level().exampleQuestion) {
       Node& row = tray.AddRow(12);
       AddGivenWord(row, example, ui::kBody.OneLine());
@@ -55,7 +56,8 @@ class LetterChangeController : public TimedGame<LetterChangeLevelData> {
   }
 
   void CreateRow(Node& row, const LetterChangeQuestions& word, int number) {
-    auto& given = row.Add<Box>({.width = kFill, .height = kRowHeight}, ui::Tile::kGiven, ui::kTileRadius);
+    auto& given =
+        row.Add<Box>({.width = kFill, .height = kRowHeight}, ui::Tile::kGiven, ui::kTileRadius);
     AddGivenWord(given, word, kWordText);
     row.Add<Icon>("arrow_forward");
     auto& field = row.Add<InputFieldWithoutKeyboard>(

@@ -21,7 +21,8 @@ constexpr const char* kParentFaces[] = {"👨", "👩"};
 class MarriedWithChildernController : public TimedGame<MarriedWithChildernData> {
  public:
   MarriedWithChildernController() : TimedGame(kRules) {
-    for (const auto& couple : level().marriedWithChildernQuestions) Words(NamesOf(couple.genderType));
+    for (const auto& couple : level().marriedWithChildernQuestions)
+      Words(NamesOf(couple.genderType));
     header().Add<Label>({.name = "Text_Title"}, Tr(level().question), ui::kQuestion);
     footer().Add<LetterPalette>();
   }
@@ -55,7 +56,9 @@ class MarriedWithChildernController : public TimedGame<MarriedWithChildernData> 
     EndQuestion(IsChildName(couple(), Join(slots_.letters(), ""), names));
   }
 
-  bool RevealHint() override { return slots_.HintEach({0, 1, 2, 3}, hints().OptionsAt(question())); }
+  bool RevealHint() override {
+    return slots_.HintEach({0, 1, 2, 3}, hints().OptionsAt(question()));
+  }
 
   Slots slots_{[this] { CheckAnswer(); }};
 };

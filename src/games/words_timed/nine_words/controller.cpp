@@ -30,8 +30,8 @@ class NineWordsController : public TimedGame<NineWordsData> {
       fields_.push_back(&field);
     }
     // Under the fields, which must stay clear of a phone's keyboard.
-    Show(board().Add<ui::Card>()).Add<Label>({.name = "InstrucText"}, level().instructionMessage,
-                                             ui::OnPaper(ui::kBody));
+    Show(board().Add<ui::Card>())
+        .Add<Label>({.name = "InstrucText"}, level().instructionMessage, ui::OnPaper(ui::kBody));
   }
 
   /// Submit opens once no field is empty, and then stays open.

@@ -38,7 +38,8 @@ class RymeTimeController : public TimedGame<RymeTimeData> {
   }
 
   void CreateClues() {
-    auto& card = board().Add<ui::Card>({.name = "Clues"}, Layout::Column(8, {ui::kWideGap, ui::kGap}));
+    auto& card =
+        board().Add<ui::Card>({.name = "Clues"}, Layout::Column(8, {ui::kWideGap, ui::kGap}));
     for (int row = 0; row < Count(level().clues); ++row) {
       Node& line = card.AddRow(0);
       line.Add<Label>({.width = kNumberWidth, .align = Align::kTop}, std::to_string(row + 1),

@@ -47,7 +47,9 @@ class RowsAndColumnsController : public TimedGame<RowsAndColomnsData> {
     EndQuestion(AllRowsAreWords(level(), slots_.letters(), words_));
   }
 
-  bool RevealHint() override { return slots_.HintSelectedOnce(hints().AnswerAt(slots_.selected())); }
+  bool RevealHint() override {
+    return slots_.HintSelectedOnce(hints().AnswerAt(slots_.selected()));
+  }
 
   const WordList& words_ = Words();
   Slots slots_{[this] { CheckAnswer(); }};

@@ -83,8 +83,10 @@ class VolvogramsController : public TimedGame<VolvogramData> {
   // --- The grid. ---
 
   void CreateTable() {
-    auto& list = board().Add<ui::Card>({.name = "Answers"}, Layout::Wrap(ui::kMargin, ui::kGap));
-    for (const std::string& answer : given_answers_) list.Add<Label>(answer, ui::OnPaper(ui::kNote));
+    auto& list =
+        board().Add<ui::Card>({.name = "Answers"}, Layout::Grid(2, 0, {}, ui::kGap).ByColumn());
+    for (const std::string& answer : given_answers_)
+      list.Add<Label>(answer, ui::OnPaper(ui::kNote));
     Show(list, 0);
 
     Node& table = AddBoardZone(board(), Layout::Grid(grid_.columns(), kCellGap, kCellSize));

@@ -25,8 +25,8 @@ class AnswerField : public InputField {
   ui::Mark& mark_;
 };
 
-/// After Enter, moves on to the first open and empty field. After a touch elsewhere it does nothing,
-/// since the player has chosen where to go.
+/// After Enter, moves on to the first open and empty field. After a touch elsewhere it does
+/// nothing, since the player has chosen where to go.
 void FocusNextEmpty(const std::vector<AnswerField*>& fields);
 
 }  // namespace nook::words_timed

@@ -33,7 +33,8 @@ DropItemController& Slots::Add(Node& parent, Vec2 size) {
 Node& Slots::Add(Node& parent, const MarkerGrid::Cell& cell) {
   if (cell.kind == MarkerGrid::Kind::kSlot) return Add(parent);
   if (cell.kind == MarkerGrid::Kind::kGiven) return AddGivenCell(parent, cell.letter);
-  return parent.Add<Box>({.width = kCellSize.x, .height = kCellSize.y}, kBlackCell, ui::kTileRadius);
+  return parent.Add<Box>({.width = kCellSize.x, .height = kCellSize.y}, kBlackCell,
+                         ui::kTileRadius);
 }
 
 void Slots::Clear() {

@@ -28,7 +28,8 @@ using namespace words_timed;
 
 /// Makes a bot of the moves between the instruction and the win screen.
 template <class Data>
-BotInfo Playing(std::string name, void (*play)(Driver&, const TimedPlayer&, const TimedLevel<Data>&)) {
+BotInfo Playing(std::string name,
+                void (*play)(Driver&, const TimedPlayer&, const TimedLevel<Data>&)) {
   return {.name = std::move(name), .solve = [play](Driver& driver) {
             const TimedPlayer player(driver);
             player.Begin();
@@ -57,7 +58,8 @@ void Volvograms(Driver& driver, const TimedPlayer& player, const TimedLevel<Volv
   player.PlaceAll(level.hints.OptionsAt(VolvogramData::kGridHints));
 }
 
-void NameTheChild(Driver&, const TimedPlayer& player, const TimedLevel<MarriedWithChildernData>& level) {
+void NameTheChild(Driver&, const TimedPlayer& player,
+                  const TimedLevel<MarriedWithChildernData>& level) {
   for (int question = 0; question < Count(level.data.marriedWithChildernQuestions); ++question) {
     player.AwaitQuestion(question);
     player.PlaceAll(level.hints.OptionsAt(question));
@@ -65,7 +67,8 @@ void NameTheChild(Driver&, const TimedPlayer& player, const TimedLevel<MarriedWi
 }
 
 /// Taps between the letters and types each blank, as a player does.
-void ContinuousWords(Driver& driver, const TimedPlayer& player, const TimedLevel<ContinuousWordsData>& level) {
+void ContinuousWords(Driver& driver, const TimedPlayer& player,
+                     const TimedLevel<ContinuousWordsData>& level) {
   const auto& field = driver.Get<InputField>();
   driver.Until([&] { return !field.IsTweening(); }, "the sentence");
   const std::string answer = level.hints.AnswerAt(0);
@@ -79,7 +82,8 @@ void ContinuousWords(Driver& driver, const TimedPlayer& player, const TimedLevel
   player.Submit();
 }
 
-void AlphabetTreasures(Driver& driver, const TimedPlayer& player, const TimedLevel<AlphabetTeasuresData>& level) {
+void AlphabetTreasures(Driver& driver, const TimedPlayer& player,
+                       const TimedLevel<AlphabetTeasuresData>& level) {
   for (int question = 0; question < Count(level.data.QuestionsData); ++question) {
     player.AwaitQuestion(question);
     for (int field = 0; field < level.data.QuestionsData[question].TotalWord; ++field) {
@@ -89,7 +93,8 @@ void AlphabetTreasures(Driver& driver, const TimedPlayer& player, const TimedLev
   }
 }
 
-void VowelWords(Driver& driver, const TimedPlayer& player, const TimedLevel<VowelWordsData>& level) {
+void VowelWords(Driver& driver, const TimedPlayer& player,
+                const TimedLevel<VowelWordsData>& level) {
   for (int question = 0; question < Count(level.data.Questions); ++question) {
     player.AwaitQuestion(question);
     player.EnterAll(level.hints.OptionsAt(question));
@@ -114,7 +119,8 @@ void NineWords(Driver& driver, const TimedPlayer& player, const TimedLevel<NineW
   player.Submit();
 }
 
-void LetterChange(Driver& driver, const TimedPlayer& player, const TimedLevel<LetterChangeLevelData>& level) {
+void LetterChange(Driver& driver, const TimedPlayer& player,
+                  const TimedLevel<LetterChangeLevelData>& level) {
   for (int set = 0; set < Count(level.data.letterChangeQuestionsContainer); ++set) {
     player.AwaitQuestion(set);
     for (int field = 0; field < LetterChangeQuestionsContainer::kWords; ++field) {

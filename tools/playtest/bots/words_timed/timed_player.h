@@ -18,7 +18,8 @@ class TimedPlayer {
   /// The level that is open.
   template <class Data>
   words_timed::TimedLevel<Data> Level() const {
-    return words_timed::TimedLevel<Data>::Load(driver_.engine().assets(), StaticDatas::GetGameLevel());
+    return words_timed::TimedLevel<Data>::Load(driver_.engine().assets(),
+                                               StaticDatas::GetGameLevel());
   }
 
   /// Passes the instruction and the countdown, and waits for the first question.
