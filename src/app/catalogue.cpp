@@ -8,9 +8,6 @@
 #include "arcade/watersort/controller.h"
 #include "core/catalogue/game_creator_controller.h"
 #include "games/puzzles/puzzle_games.h"
-#include "games/words/trivia/controller.h"
-#include "hub/main_scene.h"
-#include "hub/splash.h"
 #include "games/words/clues/controller.h"
 #include "games/words/diamond_words/controller.h"
 #include "games/words/letter_boxes/controller.h"
@@ -23,6 +20,7 @@
 #include "games/words/squid_shapes/controller.h"
 #include "games/words/syllable_words/controller.h"
 #include "games/words/three_letters/controller.h"
+#include "games/words/trivia/controller.h"
 #include "games/words/word_creation/controller.h"
 #include "games/words/word_plus_words/controller.h"
 #include "games/words/word_rhyme/controller.h"
@@ -41,6 +39,8 @@
 #include "games/words_timed/vowel_words/controller.h"
 #include "games/words_timed/word_flow/controller.h"
 #include "games/words_timed/words_in_words/controller.h"
+#include "hub/main_scene.h"
+#include "hub/splash.h"
 
 // Game numbers are stored on the player's device: add entries at the end, and never reorder them.
 

@@ -43,7 +43,7 @@ CarriedTile::CarriedTile(std::string text) : Tile(std::move(text)) {
   pointer().on_begin_drag = [this](const PointerEvent&) { BeginDrag(); };
   pointer().on_drag = [this](const PointerEvent& event) { SetWorldPosition(event.position); };
   pointer().on_end_drag = [this](const PointerEvent&) {
-    if (std::exchange(in_hand_, false)) ResetPosition();
+    if (std::exchange(in_hand_, false)) OnLetGo();
   };
 }
 

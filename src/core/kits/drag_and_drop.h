@@ -26,6 +26,8 @@ class CarriedTile : public ui::Tile {
 
   /// Runs as a drag begins, while the tile is still where it lay.
   virtual void OnLift() = 0;
+  /// Runs when the tile was let go and nothing took it.
+  virtual void OnLetGo() { ResetPosition(); }
   void GlideInto(Node& holder);
 
   Handle<Node> seat_;

@@ -72,7 +72,7 @@ TEST_F(TypedGames, ContinuousWordsSubmitsWhatTheFieldHoldsThen) {
 TEST_F(TypedGames, AlphabetTreasuresLosesOnAWrongOrRepeatedWord) {
   for (const char* second : {"bear", "cat", "bzzq"}) {
     Begin("ALPHABET TREASURES");
-    player.Enter(0, "bear");
+    player.Enter(0, "bear ");
     EXPECT_TRUE(Field(1).focused());
     player.Enter(1, second);
     EXPECT_FALSE(player.AwaitEnd()) << second;

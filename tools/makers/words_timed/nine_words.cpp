@@ -39,11 +39,11 @@ NineWordsData LevelOf(const Plan& plan) {
   level.CanContainVowels = !plan.only_vowel.empty();
   level.vowelWord = plan.only_vowel;
 
-  level.instructionMessage = lengths ? "Type nine words, each as long as its number says."
-                                     : "Type nine words, each beginning with its letter.";
+  level.instructionMessage = lengths ? "Type nine words of the lengths shown."
+                                     : "Type nine words with the initials shown.";
   if (level.CanContainVowels) {
     level.instructionMessage +=
-        fmt::format("\nUse the vowel {} and no other; Y is allowed.", plan.only_vowel);
+        fmt::format("\nUse the vowel {} and no other (Y is fine).", plan.only_vowel);
   }
   if (plan.vowel_first) level.instructionMessage += "\nEach must begin with a vowel.";
   return level;

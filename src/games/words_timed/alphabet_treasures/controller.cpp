@@ -4,7 +4,7 @@
 #include "games/words_timed/alphabet_treasures/rules.h"
 #include "games/words_timed/frame/timed_game.h"
 #include "games/words_timed/widgets/answer_field.h"
-#include "games/words_timed/widgets/question_card.h"
+#include "games/words_timed/widgets/prompt_card.h"
 #include "ui/ui.h"
 
 namespace nook::words_timed {
@@ -30,7 +30,7 @@ class AlphabetTeasuresController : public TimedGame<AlphabetTeasuresData> {
   bool is_sentence() const { return asked().questionType == AlphabetTeasure::SENTENCE; }
 
   void CreateQuestion() override {
-    Show(board().Add<QuestionCard>(asked().dictionary, asked().questions));
+    Show(board().Add<PromptCard>(asked().dictionary, asked().questions));
     given_.clear();
 
     // A place waits for each answer, so that the player sees how many are wanted.
@@ -62,11 +62,13 @@ class AlphabetTeasuresController : public TimedGame<AlphabetTeasuresData> {
   }
 
   void CheckAnswer() {
-    const Ruling ruling = Judge(field_->text());
+    // A phone's keyboard puts a blank after a word that it completes.
+    const std::string answer = is_sentence() ? field_->text() : Trim(field_->text());
+    const Ruling ruling = Judge(answer);
     if (ruling == Ruling::kUndecided) return;
     field_->Close(ruling == Ruling::kAccepted);
     if (ruling == Ruling::kWrong) return EndQuestion(false);
-    given_.push_back(field_->text());
+    given_.push_back(answer);
     if (Count(given_) == asked().TotalWord) return EndQuestion(true);
     CreateAnswerField();
   }

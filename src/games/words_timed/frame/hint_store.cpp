@@ -5,7 +5,7 @@
 namespace nook::words_timed {
 
 HintStore::HintStore(Action on_closed)
-    : Dialog("💡", Tr("Out of hints"), Tr("Watch a video to get 25 more. The timer is paused.")) {
+    : Dialog("💡", Tr("Out of hints"), Tr("Watch a video to get 25 more.")) {
   SetName("StorePanel");
   DestroyWhenClosed();
   AddCloseButton(std::move(on_closed)).SetName("CloseBtn");

@@ -1,5 +1,6 @@
 #include "games/words_timed/nine_words/controller.h"
 
+#include "engine/base/strings.h"
 #include "games/words_timed/frame/timed_game.h"
 #include "games/words_timed/nine_words/rules.h"
 #include "games/words_timed/widgets/answer_field.h"
@@ -31,7 +32,7 @@ class NineWordsController : public TimedGame<NineWordsData> {
     }
     // Under the fields, which must stay clear of a phone's keyboard.
     Show(board().Add<ui::Card>())
-        .Add<Label>({.name = "InstrucText"}, level().instructionMessage, ui::OnPaper(ui::kBody));
+        .Add<Label>({.name = "InstrucText"}, level().instructionMessage, ui::OnPaper(ui::kNote));
   }
 
   /// Submit opens once no field is empty, and then stays open.
@@ -46,7 +47,7 @@ class NineWordsController : public TimedGame<NineWordsData> {
   void OnSubmitButtonClicked() override {
     bool all_fit = true;
     for (int number = 0; number < Count(fields_); ++number) {
-      all_fit = all_fit && FitsField(level(), number, fields_[number]->text());
+      all_fit = all_fit && FitsField(level(), number, Trim(fields_[number]->text()));
     }
     EndQuestion(all_fit);
   }

@@ -55,10 +55,11 @@ class VolvogramsController : public TimedGame<VolvogramData> {
   }
 
   void CheckAnswer(AnswerField& field) {
-    const bool right = std::erase(open_answers_, field.text()) > 0;
+    const std::string answer = Trim(field.text());
+    const bool right = std::erase(open_answers_, answer) > 0;
     field.Close(right);
     if (!right) return EndQuestion(false);
-    given_answers_.push_back(field.text());
+    given_answers_.push_back(answer);
     if (!open_answers_.empty()) return;
     if (++clue_ == Count(level().questionData)) return EndQuestion(true);
     CreateClue();

@@ -3,7 +3,7 @@
 #include "games/words_timed/frame/timed_game.h"
 #include "games/words_timed/vowel_words/rules.h"
 #include "games/words_timed/widgets/answer_field.h"
-#include "games/words_timed/widgets/question_card.h"
+#include "games/words_timed/widgets/prompt_card.h"
 #include "ui/ui.h"
 
 namespace nook::words_timed {
@@ -29,7 +29,7 @@ class VowelWordsController : public TimedGame<VowelWordsData> {
   const VowelWordsQuestion& asked() const { return level().Questions[question()]; }
 
   void CreateQuestion() override {
-    Show(board().Add<QuestionCard>(asked().dictionaryType, Tr(asked().question)), 0);
+    Show(board().Add<PromptCard>(asked().dictionaryType, Tr(asked().question)), 0);
     selected_ = 0;
     fields_.clear();
     edited_.assign(asked().answerOption, false);

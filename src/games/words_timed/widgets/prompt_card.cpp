@@ -1,4 +1,4 @@
-#include "games/words_timed/widgets/question_card.h"
+#include "games/words_timed/widgets/prompt_card.h"
 
 namespace nook::words_timed {
 namespace {
@@ -26,7 +26,7 @@ const char* PictureOf(DictionaryType kind) {
 
 }  // namespace
 
-QuestionCard::QuestionCard(DictionaryType kind, std::string question)
+PromptCard::PromptCard(DictionaryType kind, std::string question)
     : Card(Layout::Row(ui::kWideGap, ui::kWideGap)) {
   SetMinHeight(kLeastHeight);
   Add<ui::Badge>(PictureOf(kind), static_cast<int>(kind));

@@ -8,9 +8,9 @@
 namespace nook::words_timed {
 
 /// What a typed game asks for: a picture, and the question beside it.
-class QuestionCard : public ui::Card {
+class PromptCard : public ui::Card {
  public:
-  QuestionCard(DictionaryType kind, std::string question);
+  PromptCard(DictionaryType kind, std::string question);
 };
 
 }  // namespace nook::words_timed
