@@ -22,7 +22,7 @@ constexpr float kDarkening = 20.0f / 255;
 constexpr float kCoveredTint = 0.62f;
 
 constexpr int kPooledCells = 100;
-constexpr float kLargestScale = 1.6f;
+constexpr float kLargestScale = 2.05f;
 constexpr float kCellSize = 160;
 constexpr float kCellGap = 12;
 constexpr float kCellRadius = 28;

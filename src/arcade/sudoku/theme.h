@@ -24,7 +24,7 @@ struct Theme {
 
 inline constexpr std::array<Theme, 3> kThemes{{
     {.name = "Violet",
-     .darkColor = Color::Hex(0x211B54),
+     .darkColor = Color::Hex(0x33229E),
      .lightColor = Color::Hex(0xFFFFFF),
      .defultNumColor = Color::Hex(0x211B54),
      .rightNumColor = Color::Hex(0x4B2FE0),
