@@ -1,6 +1,7 @@
 #include "arcade/oneline/controller.h"
 #include "engine/base/lists.h"
 #include "playtest/bot.h"
+#include "playtest/bots/arcade/win_steps.h"
 
 namespace nook::playtest {
 namespace {
@@ -57,8 +58,7 @@ void Solve(Driver& driver) {
   Draw(driver, board, 0, length / 2 + 1);
   driver.Checkpoint("play");
   Draw(driver, board, length / 2, length);
-  driver.UntilReady("NextLevel");
-  driver.Checkpoint("end");
+  AwaitRankPopUp(driver);
 }
 
 void WalkScreens(Driver& driver) {

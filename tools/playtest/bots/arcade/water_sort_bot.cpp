@@ -1,6 +1,7 @@
 #include "arcade/watersort/controller.h"
 #include "engine/base/lists.h"
 #include "playtest/bot.h"
+#include "playtest/bots/arcade/win_steps.h"
 #include "solvers/water_sort_solver.h"
 
 namespace nook::playtest {
@@ -56,8 +57,7 @@ void Solve(Driver& driver) {
     driver.TapWhenReady(board.holders()[from]);
     driver.Tap(board.holders()[to]);
   }
-  driver.UntilReady("NextLevel");
-  driver.Checkpoint("end");
+  AwaitRankPopUp(driver);
 }
 
 void WalkScreens(Driver& driver) {
