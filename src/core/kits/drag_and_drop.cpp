@@ -171,6 +171,7 @@ void Draggable::SwapWith(Draggable& dragged) {
   GlideInto(*dragged.seat_);
   dragged.GlideInto(own_seat);
   std::swap(index_, dragged.index_);
+  PlaySound("Drop");
   Call(on_swap_, index_, itemValue());
   Call(dragged.on_swap_, dragged.index_, dragged.itemValue());
 }

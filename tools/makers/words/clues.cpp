@@ -10,7 +10,7 @@ constexpr int kCluesPerLevel = 4;
 constexpr auto kInstruction =
     "Solve a clue, then tap the letters of its answer, in any order. For \"It purrs (3)\", tap C, "
     "A "
-    "and T.\nTap a letter again to let it go. Every tile is used once.";
+    "and T.\n\nTap a letter again to let it go. Every tile is used once.";
 
 void Make(Workshop& shop) {
   WordDealer dealer(shop);
@@ -20,7 +20,7 @@ void Make(Workshop& shop) {
       levels.push_back({{kInstruction, "Tap the letters of an answer."}, {}, {}, {}});
     }
     levels.back().answers.push_back(ToUpper(record[0]));
-    levels.back().question.push_back(fmt::format("{} ({})", record[1], Count(record[0])));
+    levels.back().question.push_back(fmt::format("{}\u00A0({})", record[1], Count(record[0])));
   }
   for (words::CluesData& level : levels) {
     std::string tiles = Join(level.answers, "");

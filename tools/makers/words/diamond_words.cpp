@@ -9,7 +9,7 @@ namespace {
 constexpr int kRows = 5;
 constexpr auto kInstruction =
     "Each row is a word whose first and last letters are given. Read its clue and type the letters "
-    "between them: \"It purrs\" turns C_T into CAT.\nA row turns green when it is right.";
+    "between them: \"It purrs\" turns C_T into CAT.\n\nA row turns green when it is right.";
 
 void Make(Workshop& shop) {
   std::vector<words::DiamondWordsData> levels;

@@ -7,7 +7,7 @@ namespace {
 constexpr int kLevels = 40;
 constexpr int kWordsPerLevel = 8;
 constexpr auto kInstruction =
-    "Type the missing letters: APP_E needs an L. Only one word fits each set of gaps.\n"
+    "Type the missing letters: APP_E needs an L. Only one word fits each set of gaps.\n\n"
     "A word gets a tick when it is right.";
 
 words::MissingLetterQuestions Pose(WordDealer& dealer, int length, int gaps, int reach) {

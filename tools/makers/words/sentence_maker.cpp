@@ -8,8 +8,8 @@ namespace {
 constexpr int kLevels = 30;
 constexpr int kFewestFittingWords = 6;
 constexpr auto kInstruction =
-    "Type a word that follows each pattern, letter for letter.\n"
-    "V is a vowel: A, E, I, O or U. C is any other letter, Y included.\n"
+    "Type a word that follows each pattern, letter for letter.\n\n"
+    "V is a vowel: A, E, I, O or U. C is any other letter, Y included.\n\n"
     "For CVCC you could type MILK.";
 
 std::string PatternOf(const std::string& word) {

@@ -14,8 +14,8 @@ using words::SpeedWordDics;
 constexpr int kLevels = 30;
 constexpr int kQuestionsPerLevel = 5;
 constexpr auto kInstruction =
-    "Read the request and type one real word that meets all of it, without spaces.\n"
-    "For a word that begins with ST, you could type STAR.\n"
+    "Read the request and type one real word that meets all of it, without spaces.\n\n"
+    "For a word that begins with ST, you could type STAR.\n\n"
     "The vowels are A, E, I, O and U; Y is not one.";
 
 // A question, built up from the features of a word that is known to answer it.

@@ -6,7 +6,7 @@ namespace nook::makers {
 namespace {
 
 constexpr auto kInstruction =
-    "Slide your finger from syllable to syllable, then let go: RAB and BIT make RABBIT.\n"
+    "Slide your finger from syllable to syllable, then let go: RAB and BIT make RABBIT.\n\n"
     "Every syllable you cross joins the word. Only the words that fit the clue count.";
 
 void Make(Workshop& shop) {

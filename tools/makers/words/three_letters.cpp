@@ -16,7 +16,7 @@ constexpr int kMostWords = 50;
 constexpr int kFewestWords = 10;
 constexpr auto kInstruction =
     "Type real words that hold the three letters in their order, each word once. For CAT: CART, "
-    "COAT, CARROT.\nOnly the first appearance of a letter counts, so ACROBAT will not do: its "
+    "COAT, CARROT.\n\nOnly the first appearance of a letter counts, so ACROBAT will not do: its "
     "first "
     "A comes before the C.";
 

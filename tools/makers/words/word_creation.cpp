@@ -65,7 +65,7 @@ WordCreationData Describe(const Rule& rule, int round, Random& random) {
   }
   level.helpMessage = fmt::format("Each word {}.{}", rule.text, limit);
   level.instructionMessage = fmt::format(
-      "Add {} words to the chain. Each word {}, as in {}.{}\nNo names and no repeats. If you get "
+      "Add {} words to the chain. Each word {}, as in {}.{}\n\nNo names and no repeats. If you get "
       "stuck, restart.",
       level.CreateWords - 1, rule.text, rule.example, limit);
   return level;

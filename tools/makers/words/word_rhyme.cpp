@@ -11,12 +11,17 @@ namespace {
 
 constexpr int kLevels = 20;
 constexpr int kWordsPerLevel = 3;
-constexpr int kFewestRhymes = 7;
+constexpr int kFewestRhymes = 6;
 constexpr auto kInstruction =
-    "You have a minute for each word. Type as many rhymes as you can: for CAT, try HAT and FLAT.\n"
+    "You have a minute for each word. Type as many rhymes as you can: for CAT, try HAT and "
+    "FLAT.\n\n"
     "A rhyme must be a real word that ends in the same consonant sound, and each counts once.";
 
-// Words that sound like the two ways to say them have no one rhyme.
+// The first rhyme that comes to mind for these is a rude one.
+constexpr std::string_view kUnfitRhymes[] = {"IH CH",  "IH T", "IH K", "AH K", "AH T",
+                                             "AH N T", "AA K", "AE S", "AE G"};
+
+// A word that can be said in two ways has no one rhyme.
 constexpr std::string_view kSaidTwoWays[] = {"read", "lead", "live", "wind",  "tear", "close",
                                              "use",  "bass", "dove", "route", "wound"};
 
@@ -28,7 +33,7 @@ std::vector<Family> RhymeFamilies(const WordStock& stock) {
   for (const std::string& word : stock.Posable(3, 7)) {
     if (stock.Syllables(word) != 1 || Has(kSaidTwoWays, word)) continue;
     // The game hears only the last consonant, so a rhyme must end in one.
-    if (const std::string rhyme = stock.Rhyme(word); Has(rhyme, ' ')) {
+    if (const std::string rhyme = stock.Rhyme(word); Has(rhyme, ' ') && !Has(kUnfitRhymes, rhyme)) {
       by_rhyme[rhyme].push_back(word);
     }
   }

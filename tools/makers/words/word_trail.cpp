@@ -52,7 +52,7 @@ words::WordTrailData Pose(const Stage& stage, WordDealer& dealer, std::set<std::
   });
   return {
       {fmt::format("Slide your finger from letter to letter, then let go: C, A, R, T makes "
-                   "CART.\nFind every word of {} letters or more. A word may use each circle "
+                   "CART.\n\nFind every word of {} letters or more. A word may use each circle "
                    "once.",
                    stage.shortest_word),
        fmt::format("Find {} words of {} letters or more.", Count(answers), stage.shortest_word)},

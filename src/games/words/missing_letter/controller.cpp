@@ -9,7 +9,7 @@ namespace {
 
 constexpr Ending kEnding{};
 constexpr LetterRow::Look kLook{{ui::kSmallestCell, 96}, 6, true};
-constexpr float kWordHeight = 156;
+constexpr float kWordHeight = 164;
 constexpr float kMarkSize = 56;
 constexpr Insets kMarkMargin{0, -14, -10, 0};
 

@@ -12,10 +12,30 @@ namespace {
 constexpr float kFadeInSeconds = 0.5f;
 constexpr float kFadeOutSeconds = 0.3f;
 constexpr float kInfoSeconds = 1;
-constexpr float kInfoTop = ui::kMargin + ui::kIconButtonSize + ui::kGap / 2;
-constexpr float kWatermarkSize = 440;
-constexpr float kWatermarkOpacity = 0.14f;
-constexpr Insets kWatermarkMargin{0, 0, 0, 200};
+constexpr float kInfoTop = ui::kMargin + ui::kIconButtonSize + ui::kLip / 2;
+
+/// The game's picture on a disc, in whatever room the board leaves. It gives way when that is
+/// small.
+class Emblem : public Node {
+ public:
+  explicit Emblem(const std::string& picture)
+      : disc_(Add<Box>({.width = kDisc, .height = kDisc, .at = Vec2{}}, ui::kGlass, kRound)) {
+    disc_.Add<Emoji>(picture, kPicture);
+  }
+
+ private:
+  static constexpr float kDisc = 400;
+  static constexpr float kPicture = 240;
+  // Measured from the foot, so that it stands still while the board grows.
+  static constexpr float kRaised = 160;
+
+  void OnResize() override {
+    disc_.SetPosition({size().x / 2, size().y - kRaised - kDisc / 2});
+    disc_.SetOpacity(size().y >= kRaised + kDisc + ui::kMargin ? 1 : 0);
+  }
+
+  Box& disc_;
+};
 
 Tween Fade(Node& node, float opacity, float seconds) {
   return node.FadeTo(opacity, seconds).Eased(Ease::kInBounce);
@@ -30,9 +50,9 @@ PlainFrame::PlainFrame(const PlainLevel& messages, int level, int level_count, O
   picture_ = game.icon;
   BuildPage(messages.helpMessage);
 
-  info_ = &Add<ui::Toast>({.name = "Info"});
+  info_ = &Add<ui::Toast>({.name = "Info", .width = kFill});
   info_->SetAlign(Align::kTop);
-  info_->SetMargin({0, kInfoTop, 0, 0});
+  info_->SetMargin({ui::kMargin, kInfoTop, ui::kMargin, 0});
 
   count_down_ = &Add<CountDownController>();
   count_down_->RegisteredEvent([this] { StartGame(); }, outline.counts_down);
@@ -54,18 +74,11 @@ void PlainFrame::BuildPage(const std::string& help) {
 
   background_ = &page_->AddColumn(ui::kGap, {.name = "Background", .height = kFill});
   background_->SetOpacity(0);
-  if (outline_.is_typed) {
-    background_
-        ->Add<Emoji>({.width = kWatermarkSize,
-                      .height = kWatermarkSize,
-                      .align = Align::kBottom,
-                      .margin = kWatermarkMargin,
-                      .overlay = true},
-                     picture_)
-        .SetOpacity(kWatermarkOpacity);
-  }
-  board_ = &background_->Add({.name = "Board", .height = kFill, .margin = {0, ui::kGap / 2, 0, 0}},
+  board_ = &background_->Add({.name = "Board",
+                              .height = outline_.is_typed ? kAuto : kFill,
+                              .margin = {0, ui::kGap / 2, 0, 0}},
                              Layout::Column(ui::kGap).Justified(Justify::kStart));
+  if (outline_.is_typed) background_->Add<Emblem>({.height = kFill}, picture_);
 }
 
 void PlainFrame::StartGame() {

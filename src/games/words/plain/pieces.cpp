@@ -31,8 +31,7 @@ Node& AddWordCard(Node& parent, const std::string& word) {
 
 AnswerField& AddMainField(Node& parent, AnswerField::Check check) {
   auto& field =
-      parent.Add<AnswerField>({.height = kMainFieldHeight}, std::move(check), ui::kTitle.size);
-  field.label().SetFontSize(ui::kQuestion.size);
+      parent.Add<AnswerField>({.height = kMainFieldHeight}, std::move(check), ui::kQuestion.size);
   field.SetPlaceholder(Tr("Type, then press Enter"));
   field.Offer();
   return field;
@@ -40,7 +39,7 @@ AnswerField& AddMainField(Node& parent, AnswerField::Check check) {
 
 Node& AddScrollingList(Node& parent, int columns) {
   auto& view = parent.Add<ScrollView>(
-      {.name = "Scroll View", .height = kFill, .margin = {-kListPadding.left, -kListPadding.top}},
+      {.name = "Scroll View", .margin = {-kListPadding.left, -kListPadding.top}},
       Layout::Column(0, kListPadding).Justified(Justify::kStart));
   return view.content().Add(columns == 1 ? Layout::Column(ui::kGap)
                                          : Layout::Grid(columns, ui::kGap));

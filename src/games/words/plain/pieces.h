@@ -14,7 +14,7 @@ Node& AddQuestionCard(Node& parent, const std::string& text);
 Node& AddWordCard(Node& parent, const std::string& word);
 /// The one wide field of a question, offered to the keyboard.
 AnswerField& AddMainField(Node& parent, AnswerField::Check check);
-/// Fills the rest of `parent` with a scrolling list, and gives the node to add its entries to.
+/// Adds a list that scrolls once it outgrows `parent`, and gives the node to add its entries to.
 Node& AddScrollingList(Node& parent, int columns);
 
 }  // namespace nook::words

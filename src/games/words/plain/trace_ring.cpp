@@ -40,7 +40,8 @@ TraceRing::TraceRing(const Texts& texts, Color traced_color)
         360.0f * static_cast<float>(stops_.size()) / static_cast<float>(texts.size());
     const Vec2 centre = Vec2{kSide, kSide} / 2 + Polar(degrees, kSide / 2 - kRim - box_radius_);
     auto& box = Add<Box>({.width = 2 * box_radius_, .height = 2 * box_radius_, .at = centre},
-                         ui::kPaper, kRound, Layout::Stack(ui::kLip));
+                         ui::kPaper, kRound, Layout::Stack({ui::kLip, 0, ui::kLip, ui::kLip}));
+    box.SetLip(ui::kLip);
     Paint(stops_.emplace_back(Stop{&box, &box.Add<Label>(text, style), centre}), ui::kPaper);
   }
 

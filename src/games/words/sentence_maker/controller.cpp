@@ -25,7 +25,7 @@ class SentenceMakerController : public PlainPuzzle<SentenceMakerData> {
       auto& field = Appear(row.Add<AnswerField>(
           {.width = kFill}, [this, index = Count(rows_)](AnswerField&) { CheckAnswer(index); }));
       field.SetCharacterLimit(Count(pattern));
-      field.SetPlaceholder(fmt::format("{} letters", pattern.size()));
+      field.SetPlaceholder(fmt::format("{}: {}", Tr("Letters"), pattern.size()));
       rows_.push_back({&field});
     }
     rows_.front().field->Offer();

@@ -10,8 +10,8 @@ namespace {
 constexpr Ending kEnding{.wait = 0.5f, .panel_delay = 0.5f};
 constexpr float kGap = SquidDragItem::kGap;
 constexpr float kCellPitch = 128;
-constexpr float kTrayPitch = 88;
-constexpr float kTrayGap = 28;
+constexpr float kTrayPitch = 96;
+constexpr float kTrayGap = 20;
 
 /// Pieces go from a tray onto a board. One that fits stays; in its own place it becomes letters.
 class SquidController : public PlainPuzzle<SquidLevelData> {
@@ -28,7 +28,7 @@ class SquidController : public PlainPuzzle<SquidLevelData> {
     state_.emplace(puzzle());
     CreateGrid();
     spots_.clear();
-    auto& tray = board().Add<ui::Tray>({.name = "Tray"}, Layout::Wrap(kTrayGap, ui::kGap));
+    Node& tray = board().Add({.name = "Tray"}, Layout::Wrap(kTrayGap));
     for (int index = 0; index < Count(puzzle().dragShapes); ++index) CreatePiece(index, tray);
   }
 
@@ -65,7 +65,8 @@ class SquidController : public PlainPuzzle<SquidLevelData> {
     const int top = std::ranges::min(boxes, {}, &SquidBox::down).down;
     const Vec2 size = Vec2{right.right - left.right + 1, 1 - top} * kTrayPitch;
     const Vec2 anchor = (Vec2{-left.right, -top} + Vec2{0.5f, 0.5f}) * kTrayPitch;
-    Node& spot = tray.Add({.width = size.x, .height = size.y});
+    Node& spot = tray.Add<Box>(ui::kGlass, ui::kTileRadius, Layout::Stack(kGap))
+                     .Add({.width = size.x, .height = size.y});
     spots_.push_back(&spot.Add({.width = kTrayPitch, .height = kTrayPitch, .at = anchor},
                                Layout::Stack(kGap / 2)));
 
