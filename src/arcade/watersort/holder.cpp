@@ -97,8 +97,9 @@ void DrawGlass(Canvas& canvas) {
 
 Node& AddCork(Node& holder) {
   const Vec2 mouth = kHolderSize / 2 + Vec2{0, kTubeTop};
-  auto& cork = holder.Add<Box>({.width = kCorkSize.x, .height = kCorkSize.y, .at = mouth}, kCorkTop,
-                               kCorkRadius);
+  auto& cork =
+      holder.Add<Box>({.name = "Cork", .width = kCorkSize.x, .height = kCorkSize.y, .at = mouth},
+                      kCorkTop, kCorkRadius);
   cork.SetGradient(kCorkBottom);
   cork.SetActive(false);
   return cork;

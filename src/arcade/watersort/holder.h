@@ -21,7 +21,6 @@ class Holder : public Node {
   bool IsPending() const { return pending_; }
   /// A tube takes no taps before it is filled, nor while it pours or is poured into.
   bool IsBusy() const { return busy_; }
-  bool IsCorked() const { return cork_.active(); }
 
   void StartPending();
   void ClearPending();

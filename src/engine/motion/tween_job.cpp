@@ -72,6 +72,15 @@ void PropertyJob::StartFrom(TweenValue start) {
   set_(start);
 }
 
+void PropertyJob::Reverse() {
+  const TweenValue present = get_();
+  TweenValue start = std::exchange(to_, present);
+  if (std::exchange(relative, false)) {
+    for (size_t i = 0; i < start.parts.size(); ++i) start.parts[i] += present.parts[i];
+  }
+  StartFrom(start);
+}
+
 void PropertyJob::Show(float progress) {
   if (!from_) from_ = get_();
   TweenValue value = to_;

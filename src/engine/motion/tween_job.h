@@ -63,7 +63,7 @@ class PropertyJob : public TweenJob {
               std::function<void(const TweenValue&)> set);
 
   void StartFrom(TweenValue start);
-  void Reverse() { StartFrom(std::exchange(to_, get_())); }
+  void Reverse();
 
   bool relative = false;
 

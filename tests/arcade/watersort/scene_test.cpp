@@ -82,7 +82,9 @@ TEST_F(WaterSortScene, AWinCannotBeLostOnTheWayToItsPopUpAndTheLastOneEndsTheMod
   driver.Until([&] { return board().CurrentState() == State::Over; });
   for (const char* control : {"Menu", "Back", "Restart"}) driver.Tap(control);
   driver.UntilReady("NextLevel");
-  EXPECT_TRUE(board().holders()[0]->IsCorked());
+  const Holder& full = *board().holders()[0];
+  EXPECT_NEAR(driver.Get("Cork").WorldPosition().y,
+              full.ToWorld({0, kHolderSize.y / 2 + kTubeTop}).y, 1);
   EXPECT_EQ(driver.store().GetInt("Easy_Level_Complete"), 1);
   EXPECT_EQ(driver.store().GetFloat("PlayerRankProgressForWaterSoft"), 0.2f);
 
