@@ -96,8 +96,7 @@ void MainScene::OnDestroy() { engine().SetBackdrop(theme_backdrop_.first, theme_
 void MainScene::SelectGameToPlay() {
   const GameId game = ChosenGame();
   if (game == GameId::kNone || OpenPageBefore(game, 0)) return;
-  game_list_->LoadGame(game, 0, /*is_page_in=*/true);
-  PlaySfx("sound_eff_button");
+  game_list_->OnClickStartGame(game);
 }
 
 bool MainScene::OpenPageBefore(GameId game, int level) {

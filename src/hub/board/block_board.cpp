@@ -9,8 +9,8 @@ namespace {
 constexpr float kBlockGap = 12;
 constexpr float kSlideSeconds = 0.1f;
 constexpr float kFallSeconds = 0.3f;
-constexpr float kScoreDrift = 50;
-constexpr TextStyle kScoreStyle = ui::kNote.WithColor(ui::kHint).OneLine();
+constexpr float kScoreDrift = 30;
+constexpr TextStyle kScoreStyle = ui::OnPaper(ui::kNote).OneLine();
 
 }  // namespace
 
@@ -80,7 +80,6 @@ Tween BlockBoard::PlayWave(const Merge& merge, float step) {
     // Each block slips under the next one on its way, which leaves later.
     block.BringToFront();
     block.SetFill(block.color().Lighter(0.3f));
-    ShowScore(route.index, merge.points_each);
     PlaySparks(effect_layer_, block.WorldPosition(), block.color(), pitch_.x * 0.7f);
     wave.Insert(step * static_cast<float>(longest - Count(route.paths)),
                 block.MoveTo(CentreOf(route.paths[1]), kSlideSeconds)
@@ -88,6 +87,7 @@ Tween BlockBoard::PlayWave(const Merge& merge, float step) {
                     .OnComplete([&block] { block.Destroy(); }));
   }
   BlockAt(merge.kept)->BringToFront();
+  for (const PathRDM& route : merge.routes) ShowScore(route.index, merge.points_each);
   return wave;
 }
 
@@ -141,15 +141,16 @@ void BlockBoard::StopChooseAllEffic() {
 
 /// The points pop up, drift the way the board empties, and fade.
 void BlockBoard::ShowScore(int cell, int points) {
-  Node& pill = effect_layer_.Add<Box>({.name = "Points", .at = CentreOf(cell)},
-                                      ui::kInk.WithAlpha(0.9f), kRound, Layout::Stack({20, 6}));
-  pill.Add<Label>(fmt::format("+{}", points), kScoreStyle);
+  // Off the centre, to leave the number of the block that takes this cell in sight.
   const bool rises = kind_ == NumberBlock::Kind::kMergePlus;
+  const Vec2 drift{0, rises ? -kScoreDrift : kScoreDrift};
+  Node& pill = effect_layer_.Add<Box>({.name = "Points", .at = CentreOf(cell) + drift * 2}, ui::kPaper, kRound, Layout::Stack({20, 2}));
+  pill.Add<Label>(fmt::format("+{}", points), kScoreStyle);
   const Sequence life = pill.NewSequence();
   if (rises) {
     life.Append(pill.ScaleTo(1.2f, 0.2f).From(0.5f)).Append(pill.ScaleTo(1, 0.1f)).Wait(0.3f);
   }
-  life.Append(pill.MoveBy({0, rises ? -kScoreDrift : kScoreDrift}, 1).Eased(Ease::kOutBack))
+  life.Append(pill.MoveBy(drift, 1).Eased(Ease::kOutBack))
       .Join(pill.FadeTo(0, 1).Eased(rises ? Ease::kOutExpo : Ease::kInQuad))
       .OnComplete([&pill] { pill.Destroy(); });
 }

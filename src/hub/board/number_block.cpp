@@ -70,8 +70,8 @@ Tween NumberBlock::FadeOut(Color color) {
   SetBlocksTaps(false);
   label().SetActive(false);
   ScaleTo(1.5f, 0.5f);
-  // From half, so that the number beneath can be read at once.
-  return FadeTo(0, 0.8f).From(0.5f).OnComplete([this] { Destroy(); });
+  // Quick at first, so that the number beneath can be read at once.
+  return FadeTo(0, 0.8f).Eased(Ease::kOutExpo).OnComplete([this] { Destroy(); });
 }
 
 void NumberBlock::DrawOver(Canvas& canvas) const {

@@ -56,7 +56,7 @@ void NumberScreen::AddPropButton(Prop prop, int price, Action on_tap) {
 
 void NumberScreen::SetBoard(BlockBoard& board, Node& stage, Vec2 combo_position) {
   board_ = &board;
-  effects_ = &stage.Add({.name = "Effects", .overlay = true});
+  effects_ = &stage.Add({.name = "Effects", .width = kFill, .height = kFill, .overlay = true});
   combo_position_ = combo_position;
 }
 
@@ -160,13 +160,13 @@ void NumberScreen::ShowScore() {
 
 void NumberScreen::PlayDoubleAni() {
   if (combo_badge_) combo_badge_->Destroy();
-  Box& badge = effects_->Add<Box>({.name = "Combo", .at = combo_position_}, ui::kInk, kRound,
+  Box& badge = effects_->Add<Box>({.name = "Combo", .at = combo_position_}, ui::kHint, kRound,
                                   Layout::Row(16, {44, 8}));
-  badge.SetOutline(ui::kHint, 6);
+  badge.SetOutline(ui::kInk, 8);
   badge.SetRotation(-4);
-  badge.Add<Label>("COMBO", ui::kBody.OneLine());
+  badge.Add<Label>("COMBO", ui::OnPaper(ui::kQuestion).OneLine());
   badge.Add<Label>(style_.combo_prefix + std::to_string(combo_),
-                   ui::kTitle.WithSize(88).WithColor(ui::kHint).OneLine());
+                   ui::OnPaper(ui::kTitle).WithSize(100).OneLine());
   PlayShine(badge, kRound);
   badge.NewSequence()
       .Append(badge.ScaleTo(1, style_.combo_grow_seconds).From(0.5f).Eased(Ease::kOutBack))

@@ -70,8 +70,7 @@ bool G3BoardManager::StartLevel(int level) {
   if (!model_.StartNewGame(level)) return false;
   victory_.Kill();
   is_victory_ = false;
-  const LevelModel& record = *model_.record();
-  title_->SetText(fmt::format("Level {} · {} × {}", record.Level, record.Col, record.Row));
+  title_->SetText(fmt::format("Level {}", model_.record()->Level));
   view_->LoadBoard();
   RefreshBoard();
   PlayHandAnimation();

@@ -60,7 +60,7 @@ void DrawCeiling(Canvas& canvas, Rect bounds, float foot) {
   const Rect slab{0, 0, bounds.width, std::max(foot, 2 * ui::kCardRadius)};
   canvas.PushClip({0, 0, bounds.width, foot});
   canvas.FillRoundedRect(slab, {ui::kCardRadius, ui::kCardRadius, 0, 0},
-                         Color::Hex(0x0B0730, 0.6f));
+                         Color::Hex(0x0B0730, 0.85f));
   canvas.PopClip();
   for (float x = kBoardOrigin.x + 20; x + kStripe < bounds.width - kBoardOrigin.x;
        x += 2 * kStripe) {
@@ -114,7 +114,7 @@ Game2Manager::Game2Manager(Hub& hub)
   hint_card_->Add<Label>({.name = "Rules"}, kRules, ui::Soft(ui::kCaption));
   Throb(*hint_, 0.95f, 1);
 
-  SetBoard(blocks, stage, {kTraySize.x / 2, kEndLineY - kPitch.y / 2});
+  SetBoard(blocks, stage, {kTraySize.x / 2, kEndLineY - 0.65f * kPitch.y});
   finger_ = &stage.Add<GuideFinger>({.at = Vec2{}});
   EachFrame([this](float seconds) { DownMap(seconds); });
 }
@@ -307,7 +307,7 @@ void Game2Manager::ShowGreetingMessage(int combo) {
   const char* text = kGreetings[std::min(combo - kSmallestGreetedCombo, Count(kGreetings) - 1)];
   if (Node* earlier = effects().Find("Greeting")) earlier->Destroy();
   Node& greeting = effects().Add<Box>(
-      {.name = "Greeting", .at = Vec2{kTraySize.x / 2, kEndLineY - 1.5f * kPitch.y}}, ui::kHint,
+      {.name = "Greeting", .at = Vec2{kTraySize.x / 2, kEndLineY - 1.7f * kPitch.y}}, ui::kRight,
       kRound, Layout::Stack({56, 8}));
   greeting.Add<Label>(text, ui::OnPaper(ui::kTitle).WithSize(96).OneLine());
   greeting.NewSequence()

@@ -18,7 +18,8 @@ constexpr int kGuideCells[] = {11, 12, 13};
 /// Props drop from this far above the middle of the board, at about this speed.
 constexpr float kPropHeight = 1200;
 constexpr float kPropSpeed = 1370;
-constexpr Vec2 kHammerReach{120, -30};
+constexpr float kPropSize = 250;
+constexpr Vec2 kHammerReach{130, -30};
 constexpr float kAfterPropSeconds = 0.5f;
 constexpr const char* kPropSounds[] = {"", "sound_eff_item_bomb", "sound_eff_item_hammer",
                                        "sound_eff_item_star"};
@@ -46,11 +47,10 @@ Game1Manager::Game1Manager(Hub& hub)
                                       NumberBoard::kColumns, Vec2{kPitch, kPitch});
   blocks.on_tap = [this](int cell) { OnClickBlock(cell); };
 
-  guide_text_ = &tray.Add<ui::Card>({.align = Align::kTop, .margin = ui::kMargin});
-  guide_text_
-      ->Add<Label>("Tap the 1 to add +1 to it. Three or more equal neighbours merge!",
-                   ui::OnPaper(ui::kBody))
-      .SetWidth(kTraySide - 5 * ui::kMargin);
+  guide_text_ = &tray.Add<ui::Card>({.width = kTraySide - 2 * kTrayPadding, .align = Align::kTop},
+                                    Layout::Column(0, ui::kWideGap));
+  guide_text_->Add<Label>("Tap the 1 to make it a 2.\nThree or more equal neighbours merge!",
+                          ui::OnPaper(ui::kNote));
 
   life_bar_ = &stage.Add<LifeBar>();
   life_bar_->may_drag = [this] { return TakesInput() && CurPropId() == Prop::kNone; };
@@ -161,7 +161,7 @@ Step Game1Manager::PlayUseProp(Prop prop, int cell) {
   Vec2 target = prop == Prop::kStar ? middle : StagePositionOf(cell);
   if (prop == Prop::kHammer) target += kHammerReach;
 
-  Node& image = effects().Add<Emoji>({.name = "Prop", .at = start}, EmojiOf(prop), kPitch);
+  Node& image = effects().Add<Emoji>({.name = "Prop", .at = start}, EmojiOf(prop), kPropSize);
   const Sequence flight = image.NewSequence();
   flight.Append(image.MoveTo(target, (target.y - start.y) / kPropSpeed).Eased(Ease::kOutBounce));
   if (prop == Prop::kHammer) {

@@ -13,7 +13,7 @@ using BackKey = DialogManager::BackKey;
 
 constexpr char kTitle[] = "Daily sign-in";
 constexpr char kExplanation[] =
-    "Come back every day for gems. Miss a day and the week starts again.";
+    "Come back every day for gems.\nA missed day restarts the week.";
 constexpr int kDaysPerRow = 3;
 constexpr float kDayHeight = 250;
 

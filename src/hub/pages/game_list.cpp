@@ -80,6 +80,11 @@ void GameList::LoadGame(GameId id, int level, bool is_page_in) {
   if (is_page_in) PlayGameIn();
 }
 
+void GameList::OnClickStartGame(GameId id) {
+  PlaySfx("sound_eff_button");
+  LoadGame(id, 0, /*is_page_in=*/true);
+}
+
 GameScreen& GameList::CreateScreen(GameId id) {
   const Place whole{.width = kFill, .height = kFill};
   if (id == GameId::kMergePlus) return content_.Add<Game1Manager>(whole, hub_);

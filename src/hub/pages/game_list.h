@@ -21,6 +21,7 @@ class GameList final : public HubPage {
   /// The first time in a visit a game takes up its saved board; after that it starts anew. `level`
   /// is for CONNECT.
   void LoadGame(GameId id, int level, bool is_page_in);
+  void OnClickStartGame(GameId id);
   /// The game whose board is up, or null.
   GameScreen* screen() const { return screen_; }
   /// A board has come or gone.
