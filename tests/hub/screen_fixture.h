@@ -27,7 +27,9 @@ class HubScreenTest : public testing::Test {
   Hub& hub() { return driver_.Get<MainScene>().hub(); }
   int gems() { return hub().player.gems(); }
   int open_dialogs() { return static_cast<int>(driver_.FindAll<HubDialog>().size()); }
-  std::string Stored(const std::string& key) { return driver_.store().GetString("LocalData_" + key); }
+  std::string Stored(const std::string& key) {
+    return driver_.store().GetString("LocalData_" + key);
+  }
 
   playtest::Driver driver_;
 };

@@ -144,7 +144,8 @@ void BlockBoard::ShowScore(int cell, int points) {
   // Off the centre, to leave the number of the block that takes this cell in sight.
   const bool rises = kind_ == NumberBlock::Kind::kMergePlus;
   const Vec2 drift{0, rises ? -kScoreDrift : kScoreDrift};
-  Node& pill = effect_layer_.Add<Box>({.name = "Points", .at = CentreOf(cell) + drift * 2}, ui::kPaper, kRound, Layout::Stack({20, 2}));
+  Node& pill = effect_layer_.Add<Box>({.name = "Points", .at = CentreOf(cell) + drift * 2},
+                                      ui::kPaper, kRound, Layout::Stack({20, 2}));
   pill.Add<Label>(fmt::format("+{}", points), kScoreStyle);
   const Sequence life = pill.NewSequence();
   if (rises) {

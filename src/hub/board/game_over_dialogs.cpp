@@ -32,9 +32,8 @@ GameOverDialog::GameOverDialog(Hub& hub, NumberScreen& screen, int continue_pric
   }
   AddClosingIcon("Home", "home", [&screen] { screen.GoHome(); });
   AddStoreButton(engine().ConfigText("storePageUrl"));
-  Node& again = AddClosingButton(
+  AddClosingButton(
       "Again", [&screen] { screen.StartNewGame(0); }, ui::kAction, "replay");
-  PlayTips({&again});
 }
 
 /// MERGE PLUS asks to be shared, and pays for that once a day; FRANTIC TALLY asks to be rated.

@@ -17,11 +17,12 @@ class HubDialog : public ui::Dialog {
                                std::string icon = {});
   ui::IconButton& AddClosingIcon(std::string name, std::string icon, Action action);
 
+  /// A glowing ring that goes from one of `stops` to the next every four seconds.
+  void PlayTips(std::vector<Node*> stops);
+
  protected:
   /// A captioned figure on a misty plate; gives the figure.
   static Label& AddFigure(Node& parent, std::string caption, std::string figure);
-  /// A glowing ring that goes from one of `stops` to the next every four seconds.
-  void PlayTips(std::vector<Node*> stops);
 
  private:
   Action ClosingBefore(Action action);

@@ -12,8 +12,7 @@ namespace {
 using BackKey = DialogManager::BackKey;
 
 constexpr char kTitle[] = "Daily sign-in";
-constexpr char kExplanation[] =
-    "Come back every day for gems.\nA missed day restarts the week.";
+constexpr char kExplanation[] = "Come back every day for gems.\nA missed day restarts the week.";
 constexpr int kDaysPerRow = 3;
 constexpr float kDayHeight = 250;
 

@@ -5,6 +5,7 @@
 #include "hub/dialogs/common_dialogs.h"
 #include "hub/frantic_tally/controller.h"
 #include "hub/merge_plus/controller.h"
+#include "hub/pages/welcome.h"
 #include "hub/widgets/flourishes.h"
 #include "ui/ui.h"
 
@@ -14,20 +15,6 @@ namespace {
 /// By the stored "MergeGameValue".
 constexpr GameId kMenuChoices[] = {GameId::kFranticTally, GameId::kMergePlus, GameId::kConnect,
                                    GameId::kNone};
-
-struct Welcome {
-  const char* emoji;
-  const char* title;
-  const char* text;
-};
-
-/// By game id.
-constexpr Welcome kWelcomes[] = {
-    {"🔢", "Number games", "Choose a game in the main menu."},
-    {"💎", "MERGE PLUS", "Add to the blocks until three equal ones touch, and watch them merge."},
-    {"🚀", "FRANTIC TALLY", "Launch squares and double them before the board comes down."},
-    {"🔗", "CONNECT", "Join every pair of dots with lines that fill the whole board."},
-};
 
 }  // namespace
 
@@ -41,33 +28,13 @@ GameId ChosenGame() {
 GameList::GameList(Hub& hub, Action on_play)
     : HubPage(hub, ""),
       content_(Add({.name = "content", .height = kFill})),
-      welcome_(AddColumn(ui::kGap, {.name = "Welcome", .height = kFill})) {
-  BuildWelcome(std::move(on_play));
+      welcome_(Add<Welcome>({.height = kFill}, hub, ChosenGame(), std::move(on_play))),
+      finger_(welcome_.play_button().Add<GuideFinger>({.at = Vec2{}})) {
   Show(nullptr);
   if (hub.player.isFirstGame()) hub.player.SetFristGame();
   Listen(hub.events.DoGoHome, [this] {
     LoadGame(hub_.player.GetSavedGameID(), hub_.player.GetScore(GameId::kConnect), false);
   });
-}
-
-void GameList::BuildWelcome(Action on_play) {
-  const GameId game = ChosenGame();
-  const Welcome& welcome = kWelcomes[static_cast<int>(game)];
-  welcome_.AddSpacer();
-  Node& card = welcome_.Add<ui::Card>(Layout::Column(ui::kWideGap, 2 * ui::kMargin));
-  card.Add<ui::Badge>({.align = Align::kCentre}, welcome.emoji, static_cast<int>(game), 300);
-  card.Add<Label>(welcome.title, ui::OnPaper(ui::kTitle));
-  card.Add<Label>(welcome.text, ui::Soft(ui::kBody));
-  welcome_.AddSpacer();
-
-  Node& buttons = welcome_.AddRow(ui::kGap);
-  buttons.Add<ui::Button>(
-      {.name = "Home", .width = kFill}, "Home", [this] { engine().scenes().Load(kMainMenuScene); },
-      ui::kPaper, "home");
-  auto& play = buttons.Add<ui::Button>({.name = "Play", .width = Share(1.6f)}, "Play",
-                                       std::move(on_play), ui::kAction, "play_arrow");
-  play.SetActive(game != GameId::kNone);
-  finger_ = &play.Add<GuideFinger>({.at = Vec2{}});
 }
 
 void GameList::LoadGame(GameId id, int level, bool is_page_in) {
@@ -120,9 +87,9 @@ void GameList::OnBackKey() {
 
 void GameList::PlayGuideAni() {
   constexpr Vec2 kStart{200, 90};
-  finger_->Trace(kStart, {{kStart + Vec2{200, 0}, 1.5f}}, 0);
+  finger_.Trace(kStart, {{kStart + Vec2{200, 0}, 1.5f}}, 0);
 }
 
-void GameList::StopGuideAni() { finger_->Stop(); }
+void GameList::StopGuideAni() { finger_.Stop(); }
 
 }  // namespace nook::hub

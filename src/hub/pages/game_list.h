@@ -8,6 +8,7 @@ namespace nook::hub {
 
 class GameScreen;
 class GuideFinger;
+class Welcome;
 
 /// The board game that the main menu asked for.
 GameId ChosenGame();
@@ -36,15 +37,14 @@ class GameList final : public HubPage {
   void StopGuideAni();
 
  private:
-  void BuildWelcome(Action on_play);
   GameScreen& CreateScreen(GameId id);
   void OnEnable() override { Show(screen_); }
   void Show(GameScreen* screen);
   void PlayGameIn();
 
   Node& content_;
-  Node& welcome_;
-  GuideFinger* finger_ = nullptr;
+  Welcome& welcome_;
+  GuideFinger& finger_;
   std::map<GameId, GameScreen*> screens_;
   GameScreen* screen_ = nullptr;
 };

@@ -1,7 +1,8 @@
 #include "hub/pages/progress_pages.h"
 
+#include <ranges>
+
 #include "core/helpers/numbers.h"
-#include "engine/widgets/scroll_view.h"
 #include "hub/dialogs/common_dialogs.h"
 #include "hub/widgets/flourishes.h"
 #include "hub/widgets/skin.h"
@@ -10,7 +11,6 @@
 namespace nook::hub {
 namespace {
 
-constexpr float kRowHeight = 208;
 constexpr float kEntranceDistance = 900;
 constexpr float kEntranceSeconds = 0.2f;
 constexpr float kEntranceInterval = 0.05f;
@@ -58,7 +58,6 @@ class ProgressRow : public ui::Card {
   };
 
   ProgressRow(int id, Action on_tap) : Card(Layout::Row(ui::kGap, {ui::kGap, 16, ui::kGap, 22})) {
-    SetHeight(kRowHeight);
     badge_ = &Add<ui::Badge>("", id);
     Node& middle = AddColumn(2, {.width = kFill});
     title_ = &middle.Add<Label>("", ui::Left(ui::OnPaper(ui::kBody)).WithSize(44).OneLine());
@@ -97,13 +96,8 @@ class ProgressRow : public ui::Card {
   Label* award_;
 };
 
-ProgressPage::ProgressPage(Hub& hub, std::string title, std::string subtitle)
-    : HubPage(hub, std::move(title), std::move(subtitle)),
-      list_(Add<ScrollView>({.height = kFill}, Layout::Column(ui::kGap).Justified(Justify::kStart))
-                .content()) {}
-
 void ProgressPage::AddProgressRow(int id) {
-  rows_[id] = &list_.Add<ProgressRow>(id, [this, id] {
+  rows_[id] = &Add<ProgressRow>({.height = kFill}, id, [this, id] {
     OnClickButton(id);
     Refresh();
   });
@@ -120,7 +114,7 @@ void ProgressPage::OnEnable() {
 
 void ProgressPage::EntranceAni() {
   float delay = 0;
-  for (Node* row : list_.children()) {
+  for (ProgressRow* row : std::views::values(rows_)) {
     row->KillTweens();
     row->SetOpacity(0);
     row->OffsetTo(Vec2{}, kEntranceSeconds)
@@ -131,12 +125,25 @@ void ProgressPage::EntranceAni() {
   }
 }
 
-TaskPage::TaskPage(Hub& hub) : ProgressPage(hub, "Daily tasks", "They start again every day.") {
+TaskPage::TaskPage(Hub& hub) : ProgressPage(hub, "Daily tasks") {
+  Node& banner = Add<ui::Tray>({.height = Share(1.8f)}, Layout::Column(12, ui::kGap));
+  banner.Add<Emoji>({.align = Align::kCentre}, "🎯", 180);
+  summary_ = &banner.Add<Label>("", ui::kQuestion);
+  banner.Add<Label>("The tasks start again every day.", ui::kNote.WithColor(ui::kSoftWhite));
   for (const TTask& task : hub.configs.TTasks) {
     if (WordingOf(task.ID) != nullptr) AddProgressRow(task.ID);
   }
   Listen(hub.events.OnRefreshTaskHandle, [this](int) { Refresh(); });
   Listen(hub.timer.RefreshHandle, [this] { Refresh(); });
+}
+
+void TaskPage::Refresh() {
+  ProgressPage::Refresh();
+  const Table<TTask>& tasks = hub_.configs.TTasks;
+  const auto done = std::ranges::count_if(tasks, [this](const TTask& task) {
+    return hub_.tasks.Get(task.ID)->status != ProgressStatus::kRunning;
+  });
+  summary_->SetText(fmt::format("{} of {} done today", done, Count(tasks)));
 }
 
 void TaskPage::BindDataToUI(int id, ProgressRow& row) {
@@ -161,7 +168,7 @@ void TaskPage::OnClickButton(int id) {
   if (hub_.tasks.Finish(id)) hub_.player.AddDiamond(hub_.configs.TTasks.Find(id)->Item);
 }
 
-AchivePage::AchivePage(Hub& hub) : ProgressPage(hub, "Achievements", "") {
+AchivePage::AchivePage(Hub& hub) : ProgressPage(hub, "Achievements") {
   for (int type = kLevelsGained; type <= kHighestFranticTally; ++type) {
     if (hub.achievements.TierOf(type) != nullptr) AddProgressRow(type);
   }

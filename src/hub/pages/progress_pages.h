@@ -4,6 +4,10 @@
 
 #include "hub/pages/hub_page.h"
 
+namespace nook {
+class Label;
+}
+
 namespace nook::hub {
 
 class ProgressRow;
@@ -12,10 +16,10 @@ class ProgressRow;
 /// The button of the row with id 7 is named "Claim7".
 class ProgressPage : public HubPage {
  protected:
-  ProgressPage(Hub& hub, std::string title, std::string subtitle);
+  using HubPage::HubPage;
 
   void AddProgressRow(int id);
-  void Refresh();
+  virtual void Refresh();
   void OnEnable() override;
 
   virtual void BindDataToUI(int id, ProgressRow& row) = 0;
@@ -24,7 +28,6 @@ class ProgressPage : public HubPage {
  private:
   void EntranceAni();
 
-  Node& list_;
   std::map<int, ProgressRow*> rows_;
 };
 
@@ -34,8 +37,11 @@ class TaskPage final : public ProgressPage {
   explicit TaskPage(Hub& hub);
 
  private:
+  void Refresh() override;
   void BindDataToUI(int id, ProgressRow& row) override;
   void OnClickButton(int id) override;
+
+  Label* summary_ = nullptr;
 };
 
 /// The achievements, each at the tier that it has come to.

@@ -12,8 +12,10 @@ class ConnectScreenTest : public HubScreenTest {
   Vec2 At(int cell) { return driver_.Get(fmt::format("Cell{}", cell)).WorldPosition(); }
   /// A level of one colour, whose short way leaves the lower row empty.
   void UseTinyLevel(const std::string& maps = "[[1,0],[1,0],[1,1],[1,2]]") {
-    driver_.OverrideAsset("hub/Config/G00301.json",
-                          R"([{"ID":30002,"Next":7,"Level":1,"G003":301,"Row":2,"Col":2,"Target":1,"Maps":")" + maps + "\"}]");
+    driver_.OverrideAsset(
+        "hub/Config/G00301.json",
+        R"([{"ID":30002,"Next":7,"Level":1,"G003":301,"Row":2,"Col":2,"Target":1,"Maps":")" + maps +
+            "\"}]");
   }
 };
 

@@ -21,7 +21,9 @@ class FranticTallyTest : public HubScreenTest {
   }
   Game2Manager& screen() { return driver_.Get<Game2Manager>(); }
   int NumberAt(int cell) { return screen().game().Map().GetNumber(cell); }
-  void TapColumn(int column) { driver_.Tap(driver_.Get(fmt::format("Column{}", column)).WorldPosition()); }
+  void TapColumn(int column) {
+    driver_.Tap(driver_.Get(fmt::format("Column{}", column)).WorldPosition());
+  }
   void Launch(int column) {
     TapColumn(column);
     AwaitTurn(driver_, screen());
@@ -35,9 +37,9 @@ class FranticTallyTest : public HubScreenTest {
 
 TEST_F(FranticTallyTest, TheGuideAimsTheFirstThreeLaunchesAndHoldsTheBoard) {
   Enter();
-  for (const char* text : {"Tap the screen again and compose more numbers",
-                           "Tap this column to launch the squares",
-                           "Drag the Life bar can change the launch position!"}) {
+  for (const char* text :
+       {"Tap the screen again and compose more numbers", "Tap this column to launch the squares",
+        "Drag the Life bar can change the launch position!"}) {
     Launch(0);
     driver_.Expect(text);
     EXPECT_EQ(SlideDuring(1), 0);

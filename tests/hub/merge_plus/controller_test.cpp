@@ -112,11 +112,10 @@ TEST_F(MergePlusTest, QuittingAtAnyFrameOfAChainLeavesABoardToPlayOn) {
 }
 
 TEST_F(MergePlusTest, AHeartRaisesTheLowestNumber) {
-  Resume(kChainBoard, "1,0,0,0,0");
-  while (!driver_.Shows("Heart")) {
+  for (int seed = 0; seed == 0 || !driver_.Shows("Heart"); ++seed) {
+    ASSERT_LT(seed, 500) << "three merges in a hundred leave a heart";
     Resume(kChainBoard, "1,0,0,0,0");
-    // Every launch starts from the same seed, so shift the rolls.
-    for (int skip = hub().player.exp(); skip > 0; --skip) hub().random.Next();
+    hub().random = Random(seed);
     driver_.Tap("Cell0");
     driver_.Until([&] { return driver_.Shows("Heart") || !screen().IsPlaying(); });
   }
@@ -215,7 +214,9 @@ TEST_F(MergePlusTest, TheTipComesAfterThirtyIdleSecondsOnTheLastNumber) {
 
 TEST_F(MergePlusTest, TheContinueCountdownEndsInGameOverUnlessAVideoIsWatched) {
   Resume(kQuietBoard, "1,0,0,0,0");
-  const auto offer = [&] { hub().dialogs.show<Finish>(DialogManager::BackKey::kIgnored, hub(), screen(), 9); };
+  const auto offer = [&] {
+    hub().dialogs.show<Finish>(DialogManager::BackKey::kIgnored, hub(), screen(), 9);
+  };
   offer();
   driver_.Wait(8);
   driver_.Tap("Video");

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "hub/dialogs/dialog_manager.h"
 #include "hub/widgets/overlay_number.h"
 #include "hub/widgets/page_view.h"
 #include "hub/widgets/toast_manager.h"
@@ -37,6 +38,18 @@ TEST(ToastManagerTest, TheNewestIsLowestAndEachGoesInItsOwnTime) {
   EXPECT_LT(toasts.children()[0]->WorldRect().bottom(), toasts.children()[1]->WorldRect().y);
   driver.Wait(1.3f);
   EXPECT_THAT(driver.Texts(), testing::ElementsAre("second"));
+}
+
+TEST(HubDialogTest, TheTipRingVisitsItsStopsInTurn) {
+  playtest::Driver driver;
+  auto& dialog = driver.Show<DialogManager>().show<HubDialog>(DialogManager::BackKey::kCloses);
+  Node& first = dialog.AddClosingButton("first", {});
+  Node& second = dialog.AddClosingButton("second", {});
+  dialog.PlayTips({&first, &second});
+  for (const Node* stop : {&first, &second, &first}) {
+    EXPECT_EQ(driver.Get("Tip").parent(), stop);
+    driver.Wait(4.1f);
+  }
 }
 
 TEST(PageViewTest, ASwipeTurnsOnePageAndAShortDragSnapsBack) {
