@@ -7,6 +7,8 @@
 #include "arcade/sudoku/controller.h"
 #include "arcade/watersort/controller.h"
 #include "core/catalogue/game_creator_controller.h"
+#include "core/menu/loading_screen.h"
+#include "core/menu/main_menu.h"
 #include "games/puzzles/puzzle_games.h"
 #include "games/words/clues/controller.h"
 #include "games/words/diamond_words/controller.h"
@@ -178,9 +180,9 @@ std::vector<TestRow> AssessmentTests() {
 
 std::vector<SceneRow> SceneRows() {
   return {
-      {"Loading"},
+      {"Loading", FactoryOf<LoadingSceneController>()},
 
-      {"MainMenu"},
+      {"MainMenu", FactoryOf<MainMenu>()},
 
       {"Games", FactoryOf<GameCreatorController>()},
 

@@ -40,12 +40,18 @@ struct TestRow {
   GameModule module{};
 };
 
+/// Builds the main menu's page of assessment tests. The page stores the scene to be loaded before
+/// it calls `show_loading_screen`.
+using AssessmentPageFactory =
+    std::function<std::unique_ptr<Node>(Action go_back, Action show_loading_screen)>;
+
 /// What the program consists of. The app hands it to the shell, which names no game's class.
 struct Catalogue {
   std::vector<SceneRow> scenes;
   /// An entry's game number is its position, counted through all the groups.
   std::vector<GameGroup> groups;
   std::vector<TestRow> tests;
+  AssessmentPageFactory assessment_page{};
 };
 
 }  // namespace nook

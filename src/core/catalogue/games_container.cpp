@@ -18,6 +18,7 @@ void GamesContainer::Install(Catalogue catalogue) {
     }
   }
   tests_ = std::move(catalogue.tests);
+  assessment_page_ = std::move(catalogue.assessment_page);
 }
 
 const GameRow& GamesContainer::GetGame(int game_number) const {

@@ -16,6 +16,7 @@ class GamesContainer : public Singleton<GamesContainer> {
 
   const std::vector<GameRow>& GamesList() const { return games_; }
   const std::vector<TestRow>& tests() const { return tests_; }
+  const AssessmentPageFactory& assessment_page() const { return assessment_page_; }
   /// These two throw a DataError when there is no such entry.
   const GameRow& GetGame(int game_number) const;
   const GameModule& GetTest(std::string_view path) const;
@@ -27,6 +28,7 @@ class GamesContainer : public Singleton<GamesContainer> {
  private:
   std::vector<GameRow> games_;
   std::vector<TestRow> tests_;
+  AssessmentPageFactory assessment_page_;
 };
 
 }  // namespace nook

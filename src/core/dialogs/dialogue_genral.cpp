@@ -50,7 +50,7 @@ void DialogueGenral::Init(Action on_yes, Action on_video, Action on_close, const
 
 void DialogueGenral::InitSuscessMessage(std::string title, std::string text) {
   Reset("🎉", std::move(title), std::move(text));
-  AddOk();
+  AddOkButton(*this);
 }
 
 void DialogueGenral::InitSpinWheel(std::string title, std::string text, IconId icon, int amount) {
@@ -92,7 +92,7 @@ void DialogueGenral::InitLifeBuy(Action on_video, Action on_close, std::string t
 
 void DialogueGenral::InitNoAds() {
   Reset("📺", Tr("No reward"), Tr("The video was closed early or could not be shown."));
-  AddOk();
+  AddOkButton(*this);
 }
 
 void DialogueGenral::Reset(std::string emoji, std::string title, std::string text) {
@@ -115,15 +115,15 @@ void DialogueGenral::AddYes(Action on_yes, std::string text) {
 
 void DialogueGenral::AddNo(Action on_close) { AddCloseButton(Once(std::move(on_close))); }
 
-void DialogueGenral::AddOk() {
-  ui::Button& ok = AddButton(Tr("OK"), nullptr);
-  ok.SetName("OK");
-  ok.OnBack([this] { Close(); });
-}
-
 void DialogueGenral::AddVideo(Action on_video) {
   AddButton(Tr("Watch video"), Once(std::move(on_video)), ui::kAction, "smart_display")
       .SetName("WatchVideo");
+}
+
+void AddOkButton(ui::Dialog& dialog) {
+  ui::Button& ok = dialog.AddButton(Tr("OK"), nullptr);
+  ok.SetName("OK");
+  ok.OnBack([&dialog] { dialog.Close(); });
 }
 
 }  // namespace nook

@@ -45,12 +45,14 @@ class DialogueGenral : public ui::Dialog {
   void ShowAmount(const std::string& emoji, std::string amount);
   void AddYes(Action on_yes, std::string text);
   void AddNo(Action on_close = {});
-  void AddOk();
   void AddVideo(Action on_video);
 
   Node& price_row_;
   Emoji& price_icon_;
   Label& item_price_;
 };
+
+/// Adds a button named "OK" that only closes the dialog, as the back key then does.
+void AddOkButton(ui::Dialog& dialog);
 
 }  // namespace nook

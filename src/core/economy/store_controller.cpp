@@ -25,25 +25,22 @@ constexpr StorePack kPacks[] = {
     {VideoRewardType::SPINS, "SpinsPack", "🎡", "1 spin", "SuccessRewardAdsSpins"},
 };
 
-/// One line of the store: what the pack holds, and its video button.
-class StoreItem : public Box {
- public:
-  StoreItem(const StorePack& pack, Action on_click)
-      : Box(ui::kMist, ui::kButtonRadius, Layout::Row(ui::kGap, ui::kGap)) {
-    Add<Emoji>({.margin = {8, 0}}, pack.icon, 104);
-    Add<Label>({.name = "DescriptionText", .width = kFill}, Tr(pack.description),
-               ui::Left(ui::OnPaper(ui::kButtonText)).OneLine());
-    if (pack.sale_title != nullptr) {
-      Add<Box>({.name = "SaleSticker"}, ui::kHint, kRound, Layout::Stack({16, 4}))
-          .Add<Label>(Tr(pack.sale_title), ui::OnPaper(ui::kCaption));
-    }
-    Add<ui::Button>({.name = pack.name, .height = ui::kIconButtonSize}, Tr("Watch"),
-                    std::move(on_click), ui::kAction, "smart_display")
-        .SetSound("");
-  }
-};
-
 }  // namespace
+
+StoreItem::StoreItem(std::string button_name, std::string emoji, std::string description,
+                     Action on_click)
+    : Box(ui::kMist, ui::kButtonRadius, Layout::Row(ui::kGap, ui::kGap)) {
+  Add<Emoji>({.margin = {8, 0}}, std::move(emoji), 104);
+  Add<Label>({.name = "DescriptionText", .width = kFill}, std::move(description),
+             ui::Left(ui::OnPaper(ui::kButtonText)));
+  const Action click = [on_click = std::move(on_click)] {
+    PlayFeedback(ui::kTapSound);
+    Call(on_click);
+  };
+  Add<ui::Button>({.name = std::move(button_name), .height = ui::kIconButtonSize}, Tr("Watch"),
+                  click, ui::kAction, "smart_display")
+      .SetSound("");
+}
 
 StoreController::StoreController()
     : panel_(Add<ui::Dialog>({.name = "StorePanel"}, "🛍️", Tr("Store"),
@@ -56,7 +53,8 @@ StoreController::StoreController()
     balances.Add<WalletPill>(currency);
   }
   for (const StorePack& pack : kPacks) {
-    panel_.body().Add<StoreItem>(pack, [this, pack] { OnPackBuy(pack.type, pack.success); });
+    panel_.body().Add<StoreItem>(pack.name, pack.icon, Tr(pack.description),
+                                 [this, pack] { OnPackBuy(pack.type, pack.success); });
   }
   ui::Button& close = panel_.AddCloseButton([this] { OnCloseBtnClicked(); });
   close.SetWidth(kFill);
@@ -71,7 +69,6 @@ void StoreController::Open() {
 }
 
 void StoreController::OnPackBuy(VideoRewardType type, const char* success_key) {
-  PlayFeedback(ui::kTapSound);
   WatchVideoFor(*this, type, [this, success_key](int amount) {
     if (amount == 0) {
       notice_.InitNoAds();

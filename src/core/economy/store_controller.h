@@ -5,6 +5,12 @@
 
 namespace nook {
 
+/// One line of a store or an offer: what it holds, and its video button.
+class StoreItem : public Box {
+ public:
+  StoreItem(std::string button_name, std::string emoji, std::string description, Action on_click);
+};
+
 /// The store panel: hints, lives or a spin for a video. Game time stands still while it is open.
 /// Add it to a node as large as the screen. Its buttons are named "HintsPack", "LivesPack",
 /// "SpinsPack" and "Close".

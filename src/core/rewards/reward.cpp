@@ -1,0 +1,47 @@
+#include "core/rewards/reward.h"
+
+#include "core/dialogs/dialogue_genral.h"
+#include "core/economy/video_reward.h"
+#include "core/economy/wallet.h"
+#include "engine/widgets/effects.h"
+#include "ui/ui.h"
+
+namespace nook {
+
+void Reward::Grant() const {
+  if (type == RewardType::HINT) Wallet::AddHints(amount);
+  if (type == RewardType::HEART) Wallet::AddLives(amount);
+  if (type == RewardType::EXTRA_SPIN) Wallet::AddSpins(amount);
+}
+
+std::string EmojiOf(RewardType type) {
+  constexpr const char* kEmoji[] = {"💨", "💡", "❤️", "🎁", "🎡"};
+  return kEmoji[static_cast<int>(type)];
+}
+
+RewardStrip::RewardStrip(Reward reward, std::string caption)
+    : Box(ui::kMist, ui::kButtonRadius, Layout::Row(20, {40, ui::kGap})) {
+  if (!caption.empty())
+    Add<Label>({.width = kFill}, std::move(caption), ui::Left(ui::Soft(ui::kBody)));
+  Add<Emoji>(EmojiOf(reward.type), 88);
+  Add<Label>({.name = "Amount"}, std::to_string(reward.amount),
+             ui::OnPaper(ui::kQuestion).OneLine());
+}
+
+void RewardDialogBoxController::Display(Reward reward, std::string message, bool doubled) {
+  SetName("RewardDialog");
+  SetPicture("🎉");
+  SetTitle(std::move(message));
+  title().SetFontSize(ui::kQuestion.size);
+  Node& strip = body().Add<RewardStrip>(reward);
+  if (doubled) {
+    strip.Add<Box>({.name = "Twice"}, ui::kHint, kRound, Layout::Stack({26, 6}))
+        .Add<Label>("×2", ui::OnPaper(ui::kBody));
+  }
+  AddOkButton(*this);
+  Open();
+  PlayRewardSound();
+  PlayConfetti(*this, WorldRect().centre());
+}
+
+}  // namespace nook
