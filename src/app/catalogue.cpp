@@ -164,7 +164,7 @@ std::vector<TestRow> AssessmentTests() {
 
       {"UI/Assisment/Memory/MemoryModule"},
 
-      {"UI/Assisment/ReasoningAndCalculation/ReasoningAnalogy"},
+      {"UI/Assisment/ReasoningAndCalculation/ReasoningAnalogy", puzzles::AnalogyTest()},
 
       {"UI/Assisment/ReasoningAndCalculation/ReasoningObjectMatch"},
 
@@ -172,9 +172,9 @@ std::vector<TestRow> AssessmentTests() {
 
       {"UI/Assisment/Reaction/ReactionTime"},
 
-      {"UI/Assisment/SPATIALPROCESSING/SpatialTicTac"},
+      {"UI/Assisment/SPATIALPROCESSING/SpatialTicTac", puzzles::SpatialGridTest()},
 
-      {"UI/Assisment/SPATIALPROCESSING/SpatialClock"},
+      {"UI/Assisment/SPATIALPROCESSING/SpatialClock", puzzles::SpatialClockTest()},
   };
 }
 

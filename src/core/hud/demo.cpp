@@ -25,10 +25,10 @@ Demo::Demo(std::vector<std::string> helpText)
       help_text_(std::move(helpText)),
       stage_(Add<ui::Tray>({.height = kFill}, Layout::Stack(ui::kWideGap))
                  .AddColumn(ui::kGap, {.width = kFill, .height = kFill})),
-      text_bg_(Add<Box>({.name = "TextBg", .height = kCaptionHeight}, ui::kHint.Lighter(0.7f),
-                        ui::kButtonRadius, Layout::Stack({ui::kGap, 0}))),
-      info_text_(
-          text_bg_.Add<Label>({.width = kFill, .height = kFill}, "", ui::OnPaper(ui::kNote))),
+      text_bg_(Add<Box>({.name = "TextBg", .height = kCaptionHeight}, ui::kShade, ui::kButtonRadius,
+                        Layout::Stack({ui::kGap, 0}))),
+      info_text_(text_bg_.Add<Label>({.width = kFill, .height = kFill}, "",
+                                     ui::kBody.WithColor(ui::kHint))),
       hand_(Add<ui::Finger>({.at = Vec2{}})) {
   SetName("Demo");
   SetBlocksTaps(false);

@@ -81,6 +81,14 @@ void QuestionRun::BeginQuestion() {
   pending_.Run(CreateQuestion());
 }
 
+void QuestionRun::GotoQuestion(int number) {
+  Require(number >= 0 && number < plan_.total, "there is no question {}", number);
+  stepping_.Kill();
+  hud_->StopTimer();
+  question_number_ = number;
+  BeginQuestion();
+}
+
 void QuestionRun::Open() {
   AcceptTaps();
   hint_.Allow();

@@ -94,6 +94,8 @@ class QuestionRun : public Node {
   void EndQuestion(Outcome outcome);
   /// For a game that counts something other than whole questions.
   void CountCorrect();
+  /// Drops the present question and shows that one.
+  void GotoQuestion(int number);
   /// Ends the run now, or after a pause as lost.
   void GameOver(bool isTryAgain);
   void DoGameOver();

@@ -29,6 +29,9 @@ const Texts kThings{"kite", "hat", "bike", "bag", "scarf", "cup", "ball", "coat"
 const Texts kFruit{"apples", "pears", "plums", "lemons", "figs", "melons"};
 const Texts kDays{"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
+/// What is to be examined stands out from the words of the question.
+std::string Marked(const std::string& text) { return "<color=#5B45E0>" + text + "</color>"; }
+
 /// Asks the questions of one level.
 class Examiner {
  public:
@@ -44,7 +47,7 @@ class Examiner {
          ++tries) {
       letter = random_.Pick(letters);
     }
-    return Counting(fmt::format("How many times is {} in\n{}", letter, Join(words, "\n")),
+    return Counting(fmt::format("How many times is {} in\n{}", letter, Marked(Join(words, "\n"))),
                     std::ranges::count(letters, letter));
   }
 
@@ -56,7 +59,7 @@ class Examiner {
     Texts wrong{word.substr(index - 1, 1), word.substr(index + 1, 1)};
     for (const char letter : random_.Shuffled(word) + "ETS") wrong.emplace_back(1, letter);
     return WithOptions(fmt::format("Which is letter number {}, counting from the {}?\n{}", place,
-                                   from_end ? "end" : "start", word),
+                                   from_end ? "end" : "start", Marked(word)),
                        word.substr(index, 1), wrong, random_);
   }
 
@@ -66,7 +69,7 @@ class Examiner {
     while (Count(digits) < 10 + 4 * round_) digits += random_.Pick(alike);
     std::string row;
     for (const char digit : random_.Shuffled(digits)) row += fmt::format("{} ", digit);
-    return Counting(fmt::format("How many times is {} in\n{}", alike.front(), Trim(row)),
+    return Counting(fmt::format("How many times is {} in\n{}", alike.front(), Marked(Trim(row))),
                     std::ranges::count(digits, alike.front()));
   }
 
@@ -98,7 +101,7 @@ class Examiner {
     std::string passage;
     for (int i = 0; i < people; ++i) passage += fmt::format("{} has a {}. ", names[i], owned[i]);
     const int asked = random_.Index(names);
-    return WithOptions(fmt::format("{}\n\nWho has the {}?", Trim(passage), owned[asked]),
+    return WithOptions(fmt::format("{}\n\nWho has the {}?", Marked(Trim(passage)), owned[asked]),
                        names[asked], random_.Shuffled(names), random_);
   }
 
@@ -115,7 +118,8 @@ class Examiner {
                              sold[0], amounts[1], sold[1], kDays[day]);
     }
     if (total == 0) return MarketWeek();
-    return Counting(fmt::format("{}.\n\nHow many {} were sold?", passage, fruit[0]), total);
+    return Counting(fmt::format("{}\n\nHow many {} were sold?", Marked(passage + "."), fruit[0]),
+                    total);
   }
 
   WrittenQuestion CountWord() {
@@ -128,19 +132,20 @@ class Examiner {
     Texts words{random_.Pick(alike)};
     while (Count(words) < 10 + 3 * round_) words.push_back(random_.Pick(alike));
     return Counting(fmt::format("{}\n\nHow many times is \"{}\" there?",
-                                Join(random_.Shuffled(words), ", "), words.front()),
+                                Marked(Join(random_.Shuffled(words), ", ")), words.front()),
                     std::ranges::count(words, words.front()));
   }
 
   WrittenQuestion ExactCopy() {
     const std::string code = Code(5 + round_);
-    return Choosing("Find the exact copy of\n" + code, code, NearCopies(code));
+    return Choosing("Find the exact copy of\n" + Marked(code), code, NearCopies(code));
   }
 
   WrittenQuestion Backwards() {
     const std::string word = random_.Pick(WordsOfLength(5 + round_, 6 + round_));
     const std::string reversed(word.rbegin(), word.rend());
-    return Choosing("Find this word spelt backwards\n" + word, reversed, NearCopies(reversed));
+    return Choosing("Find this word spelt backwards\n" + Marked(word), reversed,
+                    NearCopies(reversed));
   }
 
   WrittenQuestion MatchingPair() {

@@ -232,7 +232,7 @@ void MakeMath(Workshop& shop) {
   MathType<MathsPuzzleOptionQuestion>{
       kCalculationFile,
       "Work out the calculation and tap its result. Multiply and divide before you add and "
-      "subtract: 2 + 3 × 4 = 14. Get all five right to move on to the next set.",
+      "subtract: 2 + 3 × 4 makes 14. Get all five right to move on to the next set.",
       kUsualOptions,
       WriteCalculation,
       ImportOption,

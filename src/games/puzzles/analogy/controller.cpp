@@ -13,7 +13,7 @@ constexpr float kStartDelay = 0.5f;
 constexpr float kTermSeconds = 0.5f;
 constexpr float kTermFont = 56;
 constexpr Vec2 kTermSize{380, 180};
-constexpr Vec2 kDemoTermSize{300, 104};
+constexpr Vec2 kDemoTermSize{330, 130};
 
 }  // namespace
 
@@ -77,7 +77,7 @@ class ReasoningTut : public Demo {
     constexpr int kPetal = 1;
     auto& board = stage()
                       .Add<ui::Card>({.height = kFill}, Layout::Column())
-                      .Add<AnalogyBoard>(kDemoTermSize, 0);
+                      .Add<AnalogyBoard>(kDemoTermSize, ui::kLip);
     board.ShowTerms({"Tree", "Leaf", "Flower", "?"});
     auto& options = stage().Add<OptionRow>(
         OptionStyle{.columns = 2, .height = ui::kIconButtonSize, .sounds = false});

@@ -3,6 +3,7 @@
 #include "core/hud/demo.h"
 #include "core/hud/option_row.h"
 #include "games/puzzles/shared/clock_face.h"
+#include "games/puzzles/shared/stored_level.h"
 #include "ui/ui.h"
 
 namespace nook::puzzles {
@@ -10,6 +11,7 @@ namespace {
 
 /// The beat of a clock question: between the old clock, the new one and the options.
 constexpr float kPauseSeconds = 0.5f;
+constexpr float kOptionsSeconds = 0.9f;
 constexpr float kViewingSeconds = 5;
 constexpr float kPairClockSide = 448;
 
@@ -17,7 +19,7 @@ constexpr float kPairClockSide = 448;
 class Tut_SimpleClock : public Demo {
  public:
   Tut_SimpleClock()
-      : Demo({"The short hand is past 3: hour 3.", "The long red hand is on the 8: 40 minutes.",
+      : Demo({"The short hand is past 3: hour 3.", "The long hand is on the 8: 40 minutes.",
               "So the time is 03:40."}) {}
 
  protected:
@@ -58,11 +60,12 @@ ClockPuzzleBase::ClockPuzzleBase(ClockGame game, std::string help)
                              .room_for = 6,
                              .motion = OptionStyle::Motion::kScale,
                              .sounds = game != ClockGame::kTimeDifference})) {
-  const auto data = engine().assets().Read<ClockPuzzleDataBase>(kClockFile);
+  const auto data = Load<ClockPuzzleDataBase>(kClockFile);
   const ClockGameInstruction& record = data.clockGameInstuctionsList[static_cast<int>(game)];
   SetPlan({.total = data.totalQuestion,
            .instruction = record.isInstructionOn ? record.instructionMessage : "",
-           .demo = FactoryOf<Tut_SimpleClock>(),
+           // The demo reads one clock, which is not what the time difference asks.
+           .demo = game == ClockGame::kTimeDifference ? nullptr : FactoryOf<Tut_SimpleClock>(),
            .start_delay = kPauseSeconds,
            .help = std::move(help),
            .end_delay = 0,
@@ -74,7 +77,7 @@ Step ClockPuzzleBase::CreateQuestion() {
   options_.SetOptions(reading_.options, reading_.correctChoice);
   co_await CreateClock();
   options_.Reveal();
-  co_await Wait(options_.StaggerSeconds() - OptionStyle().interval + kQuestionShowTime);
+  co_await Wait(kOptionsSeconds + kQuestionShowTime);
   card_.FlashReady();
   PlaySound("Ready");
   Open();

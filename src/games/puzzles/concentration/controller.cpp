@@ -52,10 +52,7 @@ OptionStyle OptionsStyle(const ConcentrationData& level) {
 }  // namespace
 
 ConcentrationController::ConcentrationController()
-    : level_(StoredEntry(engine()
-                             .assets()
-                             .Read<ConcentrationDataContainer>(kConcentrationFile)
-                             .concentrationData)),
+    : level_(StoredEntry(Load<ConcentrationDataContainer>(kConcentrationFile).concentrationData)),
       card_(background().Add<QuestionCard>(QuestionStyle(level_.levelLogics))),
       options_(AddOptionRow(OptionsStyle(level_))) {
   SetPlan({.total = Count(level_.QuestionsData),

@@ -19,7 +19,7 @@ constexpr float kStrikeDelay = 0.2f;
 constexpr float kStrikeSeconds = 0.3f;
 
 constexpr Vec2 kSlotSize{130, 138};
-constexpr float kEquationScale = 1.25f;
+constexpr float kEquationScale = 1.45f;
 constexpr TextStyle kTokenText = ui::OnPaper(ui::kTitle).WithSize(kNumberFont).OneLine();
 
 }  // namespace

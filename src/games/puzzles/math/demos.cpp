@@ -10,7 +10,7 @@ namespace nook::puzzles {
 
 EleminateNumerTut::EleminateNumerTut()
     : Demo({"4 + 7 + 9 makes 20, not 13.", "Tap the number that has to go.",
-            "4 + 9 = 13. Solved!"}) {}
+            "4 + 9 makes 13. Solved!"}) {}
 
 Step EleminateNumerTut::Play() {
   constexpr int kExtra = 1;
@@ -26,7 +26,7 @@ Step EleminateNumerTut::Play() {
 }
 
 Tut_MathOperator::Tut_MathOperator()
-    : Demo({"A sign is missing.", "Tap the one that fits.", "8 + 2 = 10. Solved!"}) {}
+    : Demo({"A sign is missing.", "Tap the one that fits.", "8 + 2 makes 10. Solved!"}) {}
 
 Step Tut_MathOperator::Play() {
   constexpr int kPlus = 1;

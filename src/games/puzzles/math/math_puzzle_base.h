@@ -20,7 +20,7 @@ class MathPuzzleBase : public QuestionRun {
   template <class Question>
   std::vector<Question> PlanSubLevel(std::string_view file, std::string_view key,
                                      RunPlan plan = {}) {
-    auto data = engine().assets().Read<SubLevelData<Question>>(file);
+    auto data = Load<SubLevelData<Question>>(file);
     sub_levels_ = Count(data.LevelData);
     sub_level_ = StoredIndex(key, sub_levels_);
     plan.total = kSubLevelQuestions;

@@ -9,9 +9,9 @@
 namespace nook::puzzles {
 namespace {
 
-constexpr TextStyle kSumText = ui::kTitle.WithSize(112).OneLine();
-constexpr OptionStyle kNumberOptions{.columns = 2, .font_size = 68};
-constexpr OptionStyle kOperatorOptions{.columns = 2, .font_size = 96};
+constexpr TextStyle kSumText = ui::kTitle.WithSize(140).OneLine();
+constexpr OptionStyle kNumberOptions{.columns = 2, .height = 230, .font_size = 84};
+constexpr OptionStyle kOperatorOptions{.columns = 2, .height = 230, .font_size = 120};
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kOperatorHoldSeconds = 1;
 constexpr float kBlankSeconds = 0.8f;

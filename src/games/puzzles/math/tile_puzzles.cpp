@@ -23,11 +23,11 @@ constexpr float kOrderHintSeconds = 0.5f;
 }  // namespace
 
 MathsPuzzleEliminateNumber::MathsPuzzleEliminateNumber()
-    : questions_(PlanSubLevel<EliminateTheNumberQuestion>(
-          kEliminateFile, "MathsPuzzleEliminateNumber",
-          {.demo = FactoryOf<EleminateNumerTut>(),
-           .help = "Remove one number, so that the rest add up to the total.",
-           .hint = {.shown_once = true}})),
+    : questions_(
+          PlanSubLevel<EliminateTheNumberQuestion>(kEliminateFile, "MathsPuzzleEliminateNumber",
+                                                   {.demo = FactoryOf<EleminateNumerTut>(),
+                                                    .help = "Which number has to go from the sum?",
+                                                    .hint = {.shown_once = true}})),
       board_(background().Add<SumBoard>([this](int index) { CheckSelectedAnswer(index); })),
       status_(background().Add<QuestionStatus>()) {}
 
@@ -70,7 +70,7 @@ Step MathsPuzzleEliminateNumber::ClearQuestion(Outcome outcome) {
 }
 
 AscendingDescendingOrder::AscendingDescendingOrder()
-    : data_(engine().assets().Read<AscendingDescendingOrderData>(kOrderFile)),
+    : data_(Load<AscendingDescendingOrderData>(kOrderFile)),
       heading_(background().Add<Label>({.name = "GameType"}, " ", ui::kQuestion)),
       grid_(background().Add<CellGrid>([this](int index) { CheckSelectedAnswer(index); })),
       status_(background().Add<QuestionStatus>()) {

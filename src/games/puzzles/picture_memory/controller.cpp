@@ -5,6 +5,7 @@
 #include "core/hud/option_row.h"
 #include "core/hud/question_card.h"
 #include "games/puzzles/shared/stored_level.h"
+#include "ui/toast.h"
 #include "ui/ui.h"
 
 namespace nook::puzzles {
@@ -15,6 +16,7 @@ constexpr float kGrowDelay = 0.1f;
 constexpr float kViewingSeconds = 5;
 constexpr float kShrinkDelay = 0.2f;
 constexpr float kPauseSeconds = 1.5f;
+constexpr float kInfoSeconds = 1;
 constexpr float kVerdictSeconds = 1.2f;
 constexpr OptionStyle kOptions{.columns = 2,
                                .room_for = kMaxPictureCircles,
@@ -61,8 +63,7 @@ Node& AddPicture(Node& parent, const std::vector<PictureCircle>& circles) {
 }  // namespace
 
 MemoryCircleController::MemoryCircleController()
-    : level_(StoredEntry(
-          engine().assets().Read<MemoryCircleDataContainer>(kPictureMemoryFile).memoryCircleDatas)),
+    : level_(StoredEntry(Load<MemoryCircleDataContainer>(kPictureMemoryFile).memoryCircleDatas)),
       card_(background().Add<QuestionCard>()),
       options_(AddOptionRow(kOptions)) {
   card_.SetOpacity(0);
@@ -71,6 +72,10 @@ MemoryCircleController::MemoryCircleController()
            .help = level_.helpMessage,
            .time_out_ends_question = false,
            .hint = {.outlasts_answer = true}});
+}
+
+void MemoryCircleController::ShowInfoPanel(std::string message) {
+  ui::ToastMessage::Instance().Show(std::move(message), kInfoSeconds);
 }
 
 Step MemoryCircleController::Prelude() {

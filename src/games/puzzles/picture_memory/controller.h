@@ -15,6 +15,9 @@ class MemoryCircleController : public QuestionRun {
  public:
   MemoryCircleController();
 
+  /// Shows a notice over the game for a second.
+  void ShowInfoPanel(std::string message);
+
  protected:
   Step Prelude() override;
   Step CreateQuestion() override;

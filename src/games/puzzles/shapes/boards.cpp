@@ -10,11 +10,11 @@ constexpr float kPlaceGap = 14;
 }  // namespace
 
 std::vector<FlipCard*> AddShapeCards(Node& holder, const std::vector<std::string>& shapes,
-                                     float side) {
+                                     Vec2 size) {
   std::vector<FlipCard*> cards;
   for (const std::string& shape : shapes) {
-    cards.push_back(&holder.Add<FlipCard>({.name = fmt::format("Option{}", cards.size())},
-                                          Vec2{side, side}, CardSide{.picture = shape}));
+    cards.push_back(&holder.Add<FlipCard>({.name = fmt::format("Option{}", cards.size())}, size,
+                                          CardSide{.picture = shape}));
     cards.back()->SetScale(0);
   }
   return cards;

@@ -15,7 +15,7 @@ inline const CardSide kCardBack{.text = "?", .fill = ui::kBrand.Lighter(0.12f)};
 
 /// Adds a card for each picture to `holder`, as yet at scale 0.
 std::vector<FlipCard*> AddShapeCards(Node& holder, const std::vector<std::string>& shapes,
-                                     float side);
+                                     Vec2 size);
 
 /// The row of a shape sequence, on its paper.
 class SequenceRow : public ui::Card {

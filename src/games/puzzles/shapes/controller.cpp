@@ -13,13 +13,13 @@ namespace {
 constexpr float kStartDelay = 0.5f;
 constexpr float kVerdictSeconds = 1.5f;
 constexpr float kHintSeconds = 1;
-constexpr float kHintPulse = 1.12f;
+constexpr float kHintPulse = 1.08f;
 constexpr float kReadySeconds = 1.1f;
 constexpr float kOptionOutInterval = 0.15f;
 constexpr float kPlaceInInterval = 0.1f;
 constexpr float kPlaceOutInterval = 0.06f;
 constexpr float kClearedPause = 0.4f + kQuestionShowTime;
-constexpr float kOptionSide = 300;
+constexpr Vec2 kOptionSize{476, 290};
 
 constexpr Vec2 kMemoryCardSize{480, 490};
 constexpr float kViewingSeconds = 2;
@@ -33,13 +33,13 @@ constexpr float kRowSeconds = 1;
 constexpr float kSequenceOptionInterval = 0.3f;
 
 Node& AddOptionHolder(Node& parent) {
-  return parent.Add({.name = "Options", .height = 2 * kOptionSide + ui::kWideGap},
-                    Layout::Grid(2, ui::kWideGap, {kOptionSide, kOptionSide}));
+  return parent.Add({.name = "Options", .height = 2 * kOptionSize.y + ui::kWideGap},
+                    Layout::Grid(2, ui::kWideGap, kOptionSize));
 }
 
 std::vector<FlipCard*> RenewOptions(Node& holder, const std::vector<std::string>& shapes) {
   holder.DestroyChildren();
-  return AddShapeCards(holder, shapes, kOptionSide);
+  return AddShapeCards(holder, shapes, kOptionSize);
 }
 
 template <class Nodes>

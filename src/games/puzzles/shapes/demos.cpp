@@ -7,14 +7,14 @@
 namespace nook::puzzles {
 namespace {
 
-constexpr float kOptionSide = 180;
+constexpr Vec2 kOptionSize{200, 208};
 constexpr float kInterval = 0.1f;
 
 /// In every demo the first is the right one.
 const std::vector<std::string> kFruit{"🍎", "🍌", "🍇", "🍐"};
 
 std::vector<FlipCard*> AddOptions(Node& stage) {
-  return AddShapeCards(stage.AddRow(ui::kGap), kFruit, kOptionSide);
+  return AddShapeCards(stage.AddRow(ui::kGap), kFruit, kOptionSize);
 }
 
 void ShowOptions(const std::vector<FlipCard*>& options) {

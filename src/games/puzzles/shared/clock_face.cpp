@@ -19,7 +19,7 @@ struct DialLook {
 constexpr std::array<DialLook, kDialCount> kLooks{{{ui::kBrand, Color::Hex(0xF8F6FF)},
                                                    {Color::Hex(0xC98A1B), Color::Hex(0xFFF9EA)},
                                                    {Color::Hex(0x14919B), Color::Hex(0xEEFAFB)}}};
-constexpr Color kMinuteNeedleColor = Color::Hex(0xD92D43);
+constexpr Color kMinuteNeedleColor = ui::kBrand;
 
 /// A stroke along a radius. Like every measure of the dial, these are shares of its radius.
 struct Ray {
@@ -30,13 +30,13 @@ struct Ray {
 constexpr Ray kMinuteMark{0.85f, 0.895f, 0.011f};
 constexpr Ray kHourMark{0.825f, 0.89f, 0.026f};
 constexpr Ray kBareHourMark{0.72f, 0.885f, 0.036f};
-constexpr Ray kHourNeedle{-0.07f, 0.47f, 0.07f};
-constexpr Ray kMinuteNeedle{-0.11f, 0.83f, 0.028f};
+constexpr Ray kHourNeedle{0, 0.47f, 0.08f};
+constexpr Ray kMinuteNeedle{0, 0.82f, 0.042f};
 constexpr float kFaceRadius = 0.935f;
 constexpr float kNumeralRadius = 0.675f;
 constexpr float kNumberSize = 0.2f;
 constexpr float kRomanSize = 0.15f;
-constexpr float kHubRadius = 0.055f;
+constexpr float kHubRadius = 0.065f;
 
 /// Draws on a dial of a given place and size.
 struct DialPainter {

@@ -5,6 +5,7 @@ namespace {
 
 constexpr float kPictureShare = 0.68f;
 constexpr float kMarkSide = 64;
+constexpr float kMarkInset = 44;
 constexpr float kHalfTurnSeconds = 0.12f;
 constexpr Vec2 kEdgeOn{0.02f, 1};
 
@@ -12,7 +13,7 @@ constexpr Vec2 kEdgeOn{0.02f, 1};
 
 FlipCard::FlipCard(Vec2 size, const CardSide& side)
     : picture_(face().Add<Emoji>("", std::min(size.x, size.y) * kPictureShare)),
-      mark_(Add<ui::Mark>({.at = Vec2{size.x - kMarkSide / 3, kMarkSide / 3}}, kMarkSide)) {
+      mark_(Add<ui::Mark>({.at = Vec2{size.x - kMarkInset, kMarkInset}}, kMarkSide)) {
   SetSize(size.x, size.y);
   SetSound("");
   mark_.SetOutline(kWhite, 5);

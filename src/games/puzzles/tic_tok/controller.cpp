@@ -2,6 +2,7 @@
 
 #include "games/puzzles/shared/cell_grid.h"
 #include "games/puzzles/shared/status.h"
+#include "games/puzzles/shared/stored_level.h"
 #include "games/puzzles/tic_tok/demos.h"
 #include "ui/ui.h"
 
@@ -30,7 +31,7 @@ ui::Verdict VerdictOf(bool right) { return right ? ui::Verdict::kRight : ui::Ver
 }  // namespace
 
 TicTokPuzzleBase::TicTokPuzzleBase(std::string instruction, ScreenFactory demo, std::string help)
-    : data_(engine().assets().Read<TicTokDataBase>(kTicTokFile)),
+    : data_(Load<TicTokDataBase>(kTicTokFile)),
       grid_(background().Add<CellGrid>([this](int index) { OnTablevalueChange(index); })),
       status_(background().Add<QuestionStatus>()) {
   SetPlan({.total = data_.totalQuestion,
@@ -124,7 +125,7 @@ Step TicTokMemoryPuzzle::TurnOver(std::vector<int> cells, float seconds) {
 
 TicTokNumbers::TicTokNumbers()
     : TicTokMemoryPuzzle("Choose the correct Number Sequence", FactoryOf<Tut_TicTok_Number>(),
-                         "Remember the numbers, then tap them from 1 upwards.") {}
+                         "Tap the hidden numbers, from 1 upwards.") {}
 
 Step TicTokNumbers::CreateQuestion() {
   const GridQuestion next = MakeNumberGrid(engine().random());

@@ -1,11 +1,11 @@
 // The bots of the brain puzzles. Most tap what the game names as right; those of the clock games
 // read the needles instead, which proves that the picture and the options agree.
 
-#include "playtest/bots/puzzles/puzzle_bots.h"
-
 #include "core/hud/question_run.h"
+#include "core/settings/navigation.h"
 #include "engine/base/strings.h"
 #include "games/puzzles/clock/rules.h"
+#include "games/puzzles/puzzle_games.h"
 #include "games/puzzles/shared/clock_face.h"
 #include "games/puzzles/spatial_clock/rules.h"
 #include "playtest/bot.h"
@@ -16,6 +16,7 @@ namespace {
 
 using namespace puzzles;
 
+constexpr const char* kGridTestPath = "UI/Assisment/SPATIALPROCESSING/SpatialTicTac";
 /// The five seconds before the needles run, and the longest run.
 constexpr float kRotationSeconds = 15.5f;
 
@@ -41,6 +42,24 @@ void SolveClockPuzzle(Driver& driver) {
   AnswerByTheClock(driver, 0);
 }
 
+void SolveSpatialClock(Driver& driver) {
+  PassInstruction(driver);
+  AwaitQuestion(driver);
+  const bool rotates = Contains(driver.TextOf("HelpText"), "turn");
+  AnswerByTheClock(driver, rotates ? kRotationSeconds : 0);
+}
+
+void OpenGridTest(Driver& driver, int level) {
+  driver.store().SetInt("SpatialGridLevel", level);
+  Navigation::SetLoadModuleName(kGridTestPath);
+  Navigation::SetLoadSceneName(kAssessmentScene);
+  driver.Load(kAssessmentScene);
+}
+
+int CountGridTests(Driver& driver) {
+  return SpatialGridTest().count_levels(driver.engine().assets()).totalLevel;
+}
+
 void SolvePictureMemory(Driver& driver) {
   PassInstruction(driver);
   driver.Await("Picture");
@@ -59,13 +78,14 @@ const Bot kPictureMemory({.name = "PICTURE MEMORY", .solve = SolvePictureMemory}
 const Bot kSpatialClock({.name = "SPATIAL CLOCK", .solve = SolveSpatialClock});
 const Bot kSpatialGrid({.name = "SPATIAL GRID", .solve = SolveQuestionRun});
 
+const Bot kAnalogyTest({.name = "UI/Assisment/ReasoningAndCalculation/ReasoningAnalogy",
+                        .solve = SolveQuestionRun});
+const Bot kClockTest({.name = "UI/Assisment/SPATIALPROCESSING/SpatialClock",
+                      .solve = SolveSpatialClock});
+const Bot kGridTest({.name = kGridTestPath,
+                     .solve = SolveQuestionRun,
+                     .count_levels = CountGridTests,
+                     .open = OpenGridTest});
+
 }  // namespace
-
-void SolveSpatialClock(Driver& driver) {
-  PassInstruction(driver);
-  AwaitQuestion(driver);
-  const bool rotates = Contains(driver.TextOf("HelpText"), "turn");
-  AnswerByTheClock(driver, rotates ? kRotationSeconds : 0);
-}
-
 }  // namespace nook::playtest

@@ -1,0 +1,157 @@
+// What holds for many puzzle types alike, checked on each of them.
+
+#include "core/hud/demo.h"
+#include "engine/base/strings.h"
+#include "games/puzzles/puzzle_test.h"
+
+namespace nook::puzzles {
+namespace {
+
+struct Puzzle {
+  const char* game;
+  int level;
+  /// Hints spent by two presses in the first question and one in the second.
+  int hint_cost = 50;
+};
+
+std::string NameOf(const testing::TestParamInfo<Puzzle>& info) {
+  return fmt::format("{}_{}", ReplaceAll(ReplaceAll(info.param.game, " ", "_"), "-", "_"),
+                     info.param.level);
+}
+
+const std::vector<Puzzle> kMadeAtRunTime{
+    {"MATH PUZZLES", 4},   {"SHAPE PUZZLES", 0}, {"SHAPE PUZZLES", 1},   {"SHAPE PUZZLES", 2},
+    {"CLOCK PUZZLES", 0},  {"CLOCK PUZZLES", 1}, {"CLOCK PUZZLES", 2},   {"CLOCK PUZZLES", 3},
+    {"CLOCK PUZZLES", 4},  {"CLOCK PUZZLES", 5}, {"TIC-TOK PUZZLES", 0}, {"TIC-TOK PUZZLES", 1},
+    {"TIC-TOK PUZZLES", 2}};
+const std::vector<Puzzle> kSetQuestions{{"MATH PUZZLES", 0}, {"MATH PUZZLES", 1},
+                                        {"MATH PUZZLES", 2}, {"MATH PUZZLES", 3},
+                                        {"ATTENTION", 0},    {"ANALOGIES", 0}};
+const std::vector<Puzzle> kWithoutLifeRule{
+    {"PICTURE MEMORY", 0}, {"SPATIAL CLOCK", 0}, {"SPATIAL GRID", 0, 25}};
+
+class EachPuzzle : public PuzzleTest, public testing::WithParamInterface<Puzzle> {
+ protected:
+  void PlayIt() { Play(GetParam().game, GetParam().level); }
+};
+
+TEST_P(EachPuzzle, ChargesForAHintOnlyWhenItShowsANewOne) {
+  Begin(GetParam().game, GetParam().level);
+  driver.Wait(0.3f);
+  if (driver.CanTap("Hint")) driver.Tap("Hint");
+  EXPECT_EQ(HintsSpent(), 0);
+
+  AwaitAnswerable();
+  driver.Tap("Hint");
+  EXPECT_EQ(HintsSpent(), 25);
+  driver.Wait(0.3f);
+  EXPECT_EQ(run().NextTarget()->color(), ui::kHint);
+  driver.Wait(2);
+  PressHint();
+  SolveQuestion();
+  AwaitAnswerable();
+  PressHint();
+  EXPECT_EQ(HintsSpent(), GetParam().hint_cost);
+}
+
+TEST_P(EachPuzzle, ItsDemoIsSilentAndReadable) {
+  driver.Open(GetParam().game, GetParam().level);
+  for (int look = 0; look < 8; ++look) {
+    driver.Wait(2.5f);
+    driver.Audit();
+  }
+  for (const char* sound : {"OptionAppear", "Correct", "CardFlip"}) {
+    EXPECT_EQ(driver.engine().audio().TimesPlayed(sound), 0);
+  }
+  driver.Tap("Start");
+  driver.Step();
+  EXPECT_EQ(driver.Find<Demo>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Random, EachPuzzle, testing::ValuesIn(kMadeAtRunTime), NameOf);
+INSTANTIATE_TEST_SUITE_P(Set, EachPuzzle, testing::ValuesIn(kSetQuestions), NameOf);
+INSTANTIATE_TEST_SUITE_P(Own, EachPuzzle, testing::ValuesIn(kWithoutLifeRule), NameOf);
+
+class WithLifeRule : public EachPuzzle {};
+
+TEST_P(WithLifeRule, AWrongAnswerCostsOneLifeAndTheQuestion) {
+  PlayIt();
+  Node* const right = run().NextTarget();
+  TapWrongly();
+  driver.Tap(right);
+  AwaitQuestionNumber(1);
+  EXPECT_EQ(LivesLost(), 1);
+  EXPECT_EQ(run().corrects(), 0);
+}
+
+TEST_P(WithLifeRule, ATimeOutIsTheOnlyVerdictOnItsQuestion) {
+  PlayIt();
+  const Vec2 right = run().NextTarget()->WorldRect().centre();
+  RunOutOfTime();
+  while (run().question_number() == 0) {
+    driver.Tap(right);
+    driver.Tap("Hint");
+    driver.Wait(0.1f);
+  }
+  EXPECT_FALSE(timer().timerIsRunning());
+  EXPECT_EQ(run().corrects(), 0);
+  EXPECT_EQ(LivesLost(), 1);
+  EXPECT_EQ(HintsSpent(), 0);
+  EXPECT_EQ(driver.engine().audio().TimesPlayed("Correct"), 0);
+  AnswerRightly(driver);
+  EXPECT_EQ(run().corrects(), run().question_number() - 1);
+}
+
+TEST_P(WithLifeRule, AQuestionSolvedInItsLastMomentDoesNotTimeOut) {
+  PlayIt();
+  SolveQuestion();
+  timer().SetTimeRemaining(0.05f);
+  AwaitQuestionNumber(1);
+  EXPECT_EQ(driver.engine().audio().TimesPlayed("ClockAlarm"), 0);
+  EXPECT_EQ(run().corrects(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Random, WithLifeRule, testing::ValuesIn(kMadeAtRunTime), NameOf);
+INSTANTIATE_TEST_SUITE_P(Set, WithLifeRule, testing::ValuesIn(kSetQuestions), NameOf);
+
+class RandomPuzzle : public testing::TestWithParam<Puzzle> {};
+
+TEST_P(RandomPuzzle, IsWonUnderFiftySeeds) {
+  for (uint64_t seed = 1; seed <= 50; ++seed) {
+    Driver driver({.seed = seed});
+    driver.Open(GetParam().game, GetParam().level);
+    ASSERT_NO_THROW(driver.Solve()) << "seed " << seed;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, RandomPuzzle, testing::ValuesIn(kMadeAtRunTime), NameOf);
+
+TEST_F(PuzzleTest, DamagedDataLeadsToTheMenuWithALogLine) {
+  const std::pair<const char*, const char*> cases[]{
+      {"MATH PUZZLES", "math/calculation"}, {"SHAPE PUZZLES", "shapes/categories"},
+      {"CLOCK PUZZLES", "clock"},           {"TIC-TOK PUZZLES", "tic_tok"},
+      {"ATTENTION", "concentration"},       {"ANALOGIES", "analogy"},
+      {"PICTURE MEMORY", "picture_memory"}, {"SPATIAL CLOCK", "spatial_clock"},
+      {"SPATIAL GRID", "spatial_grid"}};
+  for (const auto& [game, name] : cases) {
+    const std::string file = fmt::format("levels/{}.json", name);
+    driver.OverrideAsset(file, "{}");
+    driver.Open(game, 0);
+    driver.UntilScene("MainMenu");
+    EXPECT_TRUE(driver.log().Contains(file));
+  }
+}
+
+TEST_F(PuzzleTest, AStoredLevelOutOfRangePlaysTheFirst) {
+  for (const char* game : {"MATH PUZZLES", "ATTENTION", "ANALOGIES", "SPATIAL GRID"}) {
+    driver.Open(game, 0);
+    driver.store().SetInt("GameLevel", 99);
+    driver.store().SetInt("MathPuzzleCalculation", -3);
+    driver.Load("Games");
+    driver.Solve();
+    EXPECT_EQ(Stored("GameLevel"), 0) << game;
+  }
+}
+
+}  // namespace
+}  // namespace nook::puzzles
