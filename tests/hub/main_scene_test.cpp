@@ -1,3 +1,4 @@
+#include "core/settings/static_datas.h"
 #include "engine/services/audio.h"
 #include "hub/dialogs/common_dialogs.h"
 #include "hub/frantic_tally/controller.h"
@@ -16,6 +17,22 @@ TEST_F(MainSceneTest, TheSplashLastsASecondAndABadChoiceOpensTheFirstGame) {
   EXPECT_NE(driver_.scene(), kHubScene);
   driver_.Await<Game2Manager>("", 0.3f);
   EXPECT_TRUE(driver_.log().Contains("MergeGameValue"));
+}
+
+TEST_F(MainSceneTest, EachGameIsReachedFromTheMenuPlayedAndLeftForIt) {
+  driver_.Start(kMainMenuScene);
+  StaticDatas::isShowedOffer() = true;
+  for (const char* game : {"MERGE PLUS", "FRANTIC TALLY", "CONNECT"}) {
+    SCOPED_TRACE(game);
+    driver_.Load(kMainMenuScene);
+    driver_.TapWhenReady(game);
+    driver_.UntilScene(kHubScene);
+    driver_.Solve();
+    driver_.TapWhenReady("Home");
+    if (driver_.Find("Play") != nullptr) driver_.TapWhenReady("Home");
+    driver_.UntilScene(kMainMenuScene);
+  }
+  EXPECT_THAT(driver_.log().Problems(), testing::IsEmpty());
 }
 
 TEST_F(MainSceneTest, EveryPageIsReachedAndLeftByTouchAndTheGameWaits) {
