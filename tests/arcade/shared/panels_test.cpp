@@ -49,7 +49,6 @@ TEST(ConsentSplash, WaitsThroughThePrivacyPageAndEitherAnswerLeadsHome) {
     driver.Configure("privacyPageUrl", "https://example.org/privacy");
     driver.store().SetString("SelectedMenu", "SubLevelMenu");
     driver.Start();
-    driver.engine().scenes().Register(kMainMenuScene, FactoryOf<Node>());
     driver.TapWhenReady("Privacy policy");
     driver.Wait(2);
     EXPECT_EQ(driver.opened_urls().size(), 1U);
