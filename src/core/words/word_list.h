@@ -10,7 +10,7 @@ namespace nook {
 class WordList {
  public:
   /// From a text of one entry a line, in any order and case. Empty lines are skipped.
-  explicit WordList(std::string_view text);
+  explicit WordList(std::string text);
   WordList(const WordList&) = delete;
   WordList& operator=(const WordList&) = delete;
 

@@ -27,7 +27,7 @@ std::string Jumbled(const std::string& line) {
   const Texts in_order = jumble;
   std::ranges::sort(jumble);
   Require(jumble != in_order, "\"{}\" is already in alphabetical order", line);
-  return Join(jumble, " · ");
+  return Join(jumble, ", ");
 }
 
 PoetryData ReadPoem(const Texts& record) {

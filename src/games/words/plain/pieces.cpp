@@ -11,6 +11,8 @@ constexpr float kQuestionCardHeight = 480;
 constexpr float kWordCardHeight = 240;
 constexpr float kMainFieldHeight = 144;
 constexpr float kWordSize = 128;
+constexpr int kFoundWordsColumns = 3;
+constexpr float kFoundWordsHeight = 440;
 // Leaves room for the marks on the corners of fields.
 constexpr Insets kListPadding{12, 16};
 
@@ -37,12 +39,16 @@ AnswerField& AddMainField(Node& parent, AnswerField::Check check) {
   return field;
 }
 
-Node& AddScrollingList(Node& parent, int columns) {
+Node& AddScrollingList(Node& parent, int columns, float height) {
   auto& view = parent.Add<ScrollView>(
-      {.name = "Scroll View", .margin = {-kListPadding.left, -kListPadding.top}},
+      {.name = "Scroll View", .height = height, .margin = {-kListPadding.left, -kListPadding.top}},
       Layout::Column(0, kListPadding).Justified(Justify::kStart));
   return view.content().Add(columns == 1 ? Layout::Column(ui::kGap)
                                          : Layout::Grid(columns, ui::kGap));
+}
+
+Node& AddFoundWordsList(Node& parent) {
+  return AddScrollingList(parent, kFoundWordsColumns, kFoundWordsHeight);
 }
 
 }  // namespace nook::words

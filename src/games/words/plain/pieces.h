@@ -14,7 +14,10 @@ Node& AddQuestionCard(Node& parent, const std::string& text);
 Node& AddWordCard(Node& parent, const std::string& word);
 /// The one wide field of a question, offered to the keyboard.
 AnswerField& AddMainField(Node& parent, AnswerField::Check check);
-/// Adds a list that scrolls once it outgrows `parent`, and gives the node to add its entries to.
-Node& AddScrollingList(Node& parent, int columns);
+/// Adds a list that scrolls once it outgrows `height`, so that its newest field stays clear of a
+/// keyboard. It gives the node to add the entries to.
+Node& AddScrollingList(Node& parent, int columns, float height);
+/// Such a list for the words found for a word card.
+Node& AddFoundWordsList(Node& parent);
 
 }  // namespace nook::words

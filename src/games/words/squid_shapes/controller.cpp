@@ -9,7 +9,7 @@ namespace {
 
 constexpr Ending kEnding{.wait = 0.5f, .panel_delay = 0.5f};
 constexpr float kGap = SquidDragItem::kGap;
-constexpr float kCellPitch = 128;
+constexpr float kCellPitch = 148;
 constexpr float kTrayPitch = 96;
 constexpr float kTrayGap = 20;
 

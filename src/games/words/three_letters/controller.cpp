@@ -16,6 +16,8 @@ constexpr int kWordsPerSetOfAll = 5;
 constexpr float kModeFadeSeconds = 0.5f;
 constexpr Ending kEnding{.stagger = 0};
 constexpr int kColumns = 3;
+// Taller than a keyboard leaves free, because every set must be in sight.
+constexpr float kAllSetsHeight = 1560;
 constexpr Vec2 kSetLabel{168, 104};
 constexpr float kSmallGap = 14;
 
@@ -51,13 +53,13 @@ class ThreeLettersController : public PlainPuzzle<ThreeLettersData> {
     } else {
       const std::string& set = level().Question[question()];
       Appear(AddWordCard(board(), Join(LettersOf(set), " ")));
-      CreateNewOption(set, AddScrollingList(board(), kColumns)).Offer();
+      CreateNewOption(set, AddFoundWordsList(board())).Offer();
     }
     StartClock(showAllSets_ ? kSecondsForAllSets : kSecondsForOneSet);
   }
 
   void CreateAllSets() {
-    Node& list = AddScrollingList(board(), 1);
+    Node& list = AddScrollingList(board(), 1, kAllSetsHeight);
     for (const std::string& set : level().Question) {
       auto& row = Appear(list.Add<ui::Tray>(Layout::Row(kSmallGap, kSmallGap)));
       row.Add<ui::Tile>({.width = kSetLabel.x, .height = kSetLabel.y, .align = Align::kTop}, set,

@@ -8,6 +8,7 @@ namespace nook::words {
 namespace {
 
 constexpr float kLinkHeight = 104;
+constexpr float kChainHeight = 650;
 constexpr Ending kEnding{.stagger = 0.1f, .wait = 2.5f};
 
 /// A chain that grows by one field a word. Its clock only hurries the player, and ends nothing.
@@ -21,7 +22,7 @@ class WordCreationController : public PlainPuzzle<WordCreationData> {
 
  private:
   void CreateQuestion() override {
-    list_ = &AddScrollingList(board(), 1);
+    list_ = &AddScrollingList(board(), 1, kChainHeight);
     Appear(list_->Add<ui::Tile>({.height = kLinkHeight}, level().QuestionWord, ui::Tile::kGiven))
         .SetFontSize(AnswerField::kDefaultStyle.size);
     CreateInputOption();

@@ -11,7 +11,6 @@ namespace nook::words {
 namespace {
 
 constexpr float kSecondsPerWord = 60;
-constexpr int kColumns = 3;
 constexpr Ending kEnding{.stagger = 0.02f};
 
 /// Every rhyme opens another box. Only the clock ends a word.
@@ -28,7 +27,7 @@ class WordRymeController : public PlainPuzzle<WordRymeData> {
   void CreateQuestion() override {
     used_ = {given()};
     Appear(AddWordCard(board(), given()));
-    list_ = &AddScrollingList(board(), kColumns);
+    list_ = &AddFoundWordsList(board());
     CreateNewOption();
     StartClock(kSecondsPerWord);
   }

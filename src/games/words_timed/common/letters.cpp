@@ -4,12 +4,6 @@
 
 namespace nook::words_timed {
 
-std::vector<std::string> LettersOf(std::string_view word) {
-  std::vector<std::string> letters;
-  for (const char letter : word) letters.emplace_back(1, letter);
-  return letters;
-}
-
 bool CheckSameLetter(std::string_view source, std::string_view word) {
   return !word.empty() && ToUpper(word).find_first_not_of(ToUpper(source)) == std::string::npos;
 }

@@ -4,12 +4,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/words/letters.h"
+
 namespace nook::words_timed {
 
 inline constexpr std::string_view kVowelLetters = "AEIOU";
-
-/// Each character of `word` as a text of its own, as tiles and hint records hold them.
-std::vector<std::string> LettersOf(std::string_view word);
 
 /// Whether `word` is not empty and each of its letters occurs in `source`, in either case. A letter
 /// may be used more often than the source has it.
