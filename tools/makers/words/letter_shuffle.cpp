@@ -11,8 +11,8 @@ using words::LetterShuffleData;
 
 constexpr int kLevels = 40;
 constexpr auto kInstruction =
-    "Rearrange the letters in the blue cells into one word, and type it without spaces. Blue G, D "
-    "and O would make DOG.\n\nUse every blue letter once, and no others.";
+    "Rearrange the letters in the blue cells into one word, and type it without spaces. Blue X, F "
+    "and O would make FOX.\n\nUse every blue letter once, and no others.";
 
 // Shades a cell for each letter of the answer; false when the grid lacks one.
 bool Shade(LetterShuffleData& level, Random& random) {

@@ -11,7 +11,7 @@ namespace {
 constexpr int kMostMovedPerWord = 3;
 constexpr auto kInstruction =
     "Some letters of the sentence have changed places. Drag a letter onto another to swap the two: "
-    "one swap turns RAT CUN into CAT RUN.\n\nRestore the sentence that the clue describes.";
+    "one swap turns DOT HAY into HOT DAY.\n\nRestore the sentence that the clue describes.";
 
 // Every swap takes two letters that no other swap touches.
 std::optional<std::string> TryScramble(const std::string& answer, int swaps, WordDealer& dealer) {

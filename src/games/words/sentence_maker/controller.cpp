@@ -1,5 +1,6 @@
 #include "games/words/sentence_maker/controller.h"
 
+#include "core/helpers/translate.h"
 #include "games/words/plain/answer_field.h"
 #include "games/words/plain/frame.h"
 #include "games/words/sentence_maker/level.h"
@@ -25,7 +26,7 @@ class SentenceMakerController : public PlainPuzzle<SentenceMakerData> {
       auto& field = Appear(row.Add<AnswerField>(
           {.width = kFill}, [this, index = Count(rows_)](AnswerField&) { CheckAnswer(index); }));
       field.SetCharacterLimit(Count(pattern));
-      field.SetPlaceholder(fmt::format("{}: {}", Tr("Letters"), pattern.size()));
+      field.SetPlaceholder(Tr("{} letters", pattern.size()));
       rows_.push_back({&field});
     }
     rows_.front().field->Offer();

@@ -50,6 +50,16 @@ TEST_F(PlainFrameTest, TheWinIsStoredAtOnceEvenOnTheLastLevel) {
   EXPECT_EQ(Stored("GameLevel"), 1);
 }
 
+TEST_F(PlainFrameTest, AWinOpensTheNextLevelInTheMenu) {
+  StaticDatas::isShowedOffer() = true;
+  Play("WORKING IT OUT", kRiddle);
+  player_.Enter("book");
+  driver_.TapWhenReady("MainMenu");
+  driver_.TapWhenReady("Level2");
+  driver_.Until("What to do");
+  driver_.Expect("Level 2");
+}
+
 TEST_F(PlainFrameTest, SomeGamesKeepNoProgressKey) {
   Play("MISSING LETTER", MissingLetterLevelData{kTexts, {{"C_T", "CAT"}}});
   driver_.Type("a");

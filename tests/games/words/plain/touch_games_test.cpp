@@ -132,17 +132,17 @@ TEST_F(Clues, OneSelectionSolvesEveryAnswerItSpells) {
 }
 
 TEST_F(TouchGames, LettersSwapButBlanksDoNot) {
-  Play("LETTER SWAP", LetterSwapLevelData{kTexts, "RAT CUN", "CAT RUN"});
+  Play("LETTER SWAP", LetterSwapLevelData{kTexts, "DOT HAY", "HOT DAY"});
   const auto swap = [&](const char* from, const char* to) {
     driver_.Drag(driver_.Get(from).WorldPosition(), driver_.Get(to).WorldPosition());
     driver_.Wait(0.35f);
     return driver_.TextOf("CreatedSentence");
   };
-  EXPECT_EQ(swap("Seat_0", "Seat_3"), "RAT CUN");
-  EXPECT_EQ(swap("Seat_0", "Seat_1"), "ART CUN");
+  EXPECT_EQ(swap("Seat_0", "Seat_3"), "DOT HAY");
+  EXPECT_EQ(swap("Seat_0", "Seat_1"), "ODT HAY");
   driver_.Tap("Reset");
-  EXPECT_EQ(swap("Seat_0", "Seat_4"), "CAT RUN");
-  EXPECT_EQ(swap("Seat_0", "Seat_4"), "CAT RUN");
+  EXPECT_EQ(swap("Seat_0", "Seat_4"), "HOT DAY");
+  EXPECT_EQ(swap("Seat_0", "Seat_4"), "HOT DAY");
   player_.AwaitWin();
 }
 
