@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Opens the real game on a virtual X display, chooses a game with a real click, which must reach the
-# stored settings, and ends it with SIGTERM, which must be a clean quit.
+# Opens the real game on a virtual X display, closes the offer with a real Escape and chooses a game
+# with a real click, which must reach the stored settings. SIGTERM must then be a clean quit.
 # usage: window_check.sh BUILD_FOLDER
 set -euo pipefail
 
@@ -18,16 +18,13 @@ fail() {
   exit 1
 }
 
-# Repeats a command until the game has stored a setting; it may still be busy at first.
-until_stored() {
-  local setting=$1
-  shift
+# Clicks at X Y, after closing whatever lies over the menu, until the game has stored SETTING.
+click_until_stored() {
   for _ in {1..15}; do
-    "$@"
-    sleep 2
-    if grep -qsF "$setting" "$folder/settings.json"; then return; fi
+    xdotool mousemove --window "$window" "$1" "$2" key Escape sleep 2 click 1 sleep 2
+    if grep -qsF "$3" "$folder/settings.json"; then return; fi
   done
-  fail "$setting was not stored after: $*"
+  fail "$3 was not stored after a click at $1,$2"
 }
 
 echo '{"firstScene": "MainMenu"}' >"$folder/config.json"
@@ -38,15 +35,16 @@ window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Mindnook$') || 
 eval "$(xdotool getwindowgeometry --shell "$window")"
 
 # Playtest tells where the game's entry is in a window of this size.
-box=$(printf 'start "MainMenu"\nwait 3\ntree\n' | "$build/playtest" --size "${WIDTH}x$HEIGHT" |
+box=$(printf 'start "MainMenu"\nwait 1\nkey back\nwait 2\ntree\n' | "$build/playtest" --size "${WIDTH}x$HEIGHT" |
   sed -nE "s/.*\"$game\" \[([0-9]+),([0-9]+) ([0-9]+)x([0-9]+)\].*/\1 \2 \3 \4/p" | tail -1)
 read -r left top width height <<<"$box"
 [[ -n $left ]] || fail "the main menu does not show $game"
 x=$(((left + width / 2) * WIDTH / 1080))
 y=$(((top + height / 2) * WIDTH / 1080))
 
-until_stored "\"GameName\": \"$game\"" xdotool mousemove --window "$window" "$x" "$y" click 1
+click_until_stored "$x" "$y" "\"GameName\": \"$game\""
 
 kill -TERM "$pid"
 wait "$pid" || fail "the game ended with status $?"
+grep -qF '"SelectedMenu": "Home"' "$folder/settings.json" || fail "nothing was saved at quit"
 echo "window check: passed"

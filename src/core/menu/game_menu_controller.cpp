@@ -73,10 +73,7 @@ void GameMenuController::OnStart() {
   Listen(scroll_->scrolled, [this] { menu_.memory.list_scroll = scroll_->scroll(); });
   EaseIn();
   if (StaticDatas::isShowedOffer()) return;
-  auto& offer = menu_.NewDialog<OfferController>(menu_);
-  offer.ShowOffer();
-  // Just over the panel, so that it waits its turn beneath a daily reward.
-  offer.SetSiblingIndex(1);
+  menu_.WhenFree(*this, [this] { menu_.NewDialog<OfferController>(menu_).ShowOffer(); });
 }
 
 void GameMenuController::AddShortcuts(Node& row) {

@@ -38,8 +38,8 @@ void MainMenu::OnStart() {
   const bool at_levels = Navigation::SelectedMenu() == Navigation::Menu::kSubLevelMenu &&
                          GameLevelController::HasChosenGame();
   ShowPanel(at_levels ? PanelOf<GameLevelController>() : PanelOf<GameMenuController>());
-  RateAppController::ShowIfDue(*this);
   daily_rewards_->Init();
+  WhenFree(*this, [this] { RateAppController::ShowIfDue(*this); });
 }
 
 void MainMenu::OnQuit() {
@@ -91,6 +91,18 @@ void MainMenu::ShowStore(Action on_empty_handed) {
     if (StaticDatas::HintsInfo() == hints) Call(on_empty_handed);
   });
   store_->Open();
+}
+
+Step MainMenu::AwaitTurn(Action open) {
+  const Pause free = WaitUntil([this] { return !IsCovered(); });
+  co_await free;
+  if (!leaving_) open();
+}
+
+bool MainMenu::IsCovered() const {
+  return (store_ && store_->is_open()) || std::ranges::any_of(children(), [](const Node* child) {
+           return child->active() && dynamic_cast<const ui::Scrim*>(child) != nullptr;
+         });
 }
 
 void FadeInSoon(Node& card, float seconds) {

@@ -49,9 +49,11 @@ class MainMenu : public Node {
     return dialog;
   }
 
+  /// For what opens by itself: runs `open` once no dialog is in the way, unless `owner` has gone
+  /// or the player is leaving the scene by then.
+  void WhenFree(Node& owner, Action open) { owner.Run(AwaitTurn(std::move(open))); }
+
   DailyRewardsManager& daily_rewards() const { return *daily_rewards_; }
-  /// Whether the player is on the way to another scene.
-  bool leaving() const { return leaving_; }
 
   Memory memory;
 
@@ -60,6 +62,9 @@ class MainMenu : public Node {
   void OnQuit() override;
 
  private:
+  Step AwaitTurn(Action open);
+  bool IsCovered() const;
+
   Handle<ui::TweenContoller> panel_;
   Handle<StoreController> store_;
   DailyRewardsManager* daily_rewards_ = nullptr;

@@ -76,7 +76,7 @@ void ThemeController::ShowPurchaseDialog(int index) {
   dialog.SetName("ThemePurchseDialog");
   AddSwatch(dialog.body(), theme);
   if (StaticDatas::HintsInfo() >= kPrice) {
-    dialog.SetMessage(Tr("Do you want this theme for {} hints?", kPrice));
+    dialog.SetMessage(Tr("Do you want this theme\nfor {} hints?", kPrice));
     dialog.AddCloseButton();
     dialog
         .AddButton(
@@ -84,7 +84,7 @@ void ThemeController::ShowPurchaseDialog(int index) {
             "lightbulb")
         .SetName("Buy");
   } else {
-    dialog.SetMessage(Tr("Not enough hints: this theme costs {}.", kPrice));
+    dialog.SetMessage(Tr("Not enough hints.\nThis theme costs {}.", kPrice));
     AddOkButton(dialog);
   }
   dialog.Open();

@@ -38,12 +38,12 @@ class RewardController : public Box {
 void DailyRewardsManager::Init() {
   database_.Init(*this, [this] {
     UpdateReady();
-    if (ready_) DisplayRewardsWhenReady();
+    if (ready_) menu_.WhenFree(*this, [this] { DisplayRewardsWhenReady(); });
   });
 }
 
 void DailyRewardsManager::DisplayRewardsWhenReady() {
-  if (StaticDatas::IsDailyRewardOpen() != 0 || menu_.leaving()) return;
+  if (StaticDatas::IsDailyRewardOpen() != 0 || !ready_) return;
   OpenDailyRewardsPanel();
   StaticDatas::SetIsDailyRewardOpen(1);
 }
@@ -64,16 +64,16 @@ void DailyRewardsManager::OpenDailyRewardsPanel() {
     cells.Add<RewardController>(days[day].reward, day, day == next, ready_);
   panel.body().Add<RewardStrip>(days[next].reward, Tr(ready_ ? "Today" : "Next gift"));
 
-  ui::Button& close = panel.AddCloseButton();
   if (ready_) {
     AddCollectButtons(panel);
   } else {
-    close.SetWidth(kFill);
+    AddOkButton(panel);
   }
   panel.Open();
 }
 
 void DailyRewardsManager::AddCollectButtons(ui::Dialog& panel) {
+  panel.AddCloseButton();
   ui::Button& collect = panel.AddButton(Tr("Collect"), [this] { Collect(false); });
   collect.SetName("Collect");
   auto& twice = panel.body().Add<ui::Button>({.name = "CollectTwice"}, Tr("Collect twice as much"),

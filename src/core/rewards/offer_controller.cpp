@@ -78,7 +78,8 @@ void OfferController::Show(int offer) {
   for (const RewardType type : kOffers[offer].items) {
     if (type != NONE) AddItem(type);
   }
-  Node& balances = AddRow(18, {.align = Align::kTopRight, .margin = {ui::kMargin, 64}});
+  Node& balances =
+      Add<Box>({.align = Align::kBottom, .margin = 64}, ui::kInk, kRound, Layout::Row(12, 12));
   balances.Add<WalletPill>(Currency::kHints);
   balances.Add<WalletPill>(Currency::kLives);
   ui::Button& close = AddButton(Tr("Not now"), nullptr, ui::kMist);

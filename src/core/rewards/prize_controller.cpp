@@ -2,7 +2,6 @@
 
 #include "core/dialogs/dialogue_genral.h"
 #include "core/economy/video_reward.h"
-#include "engine/widgets/effects.h"
 #include "ui/ui.h"
 
 namespace nook {
@@ -44,7 +43,7 @@ void PrizeController::ShowPrize(Reward prize) {
   buttons().DestroyChildren();
   AddOkButton(*this);
   PlayRewardSound();
-  PlayConfetti(*this, WorldRect().centre());
+  Celebrate(*this);
 }
 
 }  // namespace nook

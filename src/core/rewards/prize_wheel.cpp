@@ -13,11 +13,11 @@ namespace {
 using enum SpinWheelRewardType;
 
 constexpr WheelSlice kSlices[] = {
-    {JACK_PORT, 0, 5, "👑", "?", ui::kHint},
+    {JACK_PORT, 0, 5, "👑", "?", Color::Hex(0x3B3178)},
     {HINT, 10, 22, "💡", "10", Color::Hex(0x7C66F5)},
     {HEART, 2, 18, "❤️", "2", ui::kPaper},
     {EXTRA_SPIN, 1, 12, "🎡", "+1", Color::Hex(0x35C4F0)},
-    {NONE, 0, 12, "💨", "0", Color::Hex(0x3B3178)},
+    {NONE, 0, 12, "💨", "0", Color::Hex(0xA9A3CF)},
     {HINT, 25, 14, "💡", "25", Color::Hex(0xEC5FA8)},
     {HEART, 5, 11, "❤️", "5", ui::kPaper},
     {HINT_HEART, 5, 6, "🎁", "5+40", Color::Hex(0x3FD68B)},

@@ -28,6 +28,11 @@ RewardStrip::RewardStrip(Reward reward, std::string caption)
              ui::OnPaper(ui::kQuestion).OneLine());
 }
 
+void Celebrate(ui::Dialog& dialog) {
+  const Vec2 top = dialog.WorldRect().centre() - Vec2{0, dialog.card().size().y / 2};
+  PlayConfetti(dialog, top).SendToBack();
+}
+
 void RewardDialogBoxController::Display(Reward reward, std::string message, bool doubled) {
   SetName("RewardDialog");
   SetPicture("🎉");
@@ -36,12 +41,12 @@ void RewardDialogBoxController::Display(Reward reward, std::string message, bool
   Node& strip = body().Add<RewardStrip>(reward);
   if (doubled) {
     strip.Add<Box>({.name = "Twice"}, ui::kHint, kRound, Layout::Stack({26, 6}))
-        .Add<Label>("×2", ui::OnPaper(ui::kBody));
+        .Add<Label>(Tr("Doubled"), ui::OnPaper(ui::kNote));
   }
   AddOkButton(*this);
   Open();
   PlayRewardSound();
-  PlayConfetti(*this, WorldRect().centre());
+  Celebrate(*this);
 }
 
 }  // namespace nook

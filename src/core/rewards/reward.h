@@ -26,6 +26,9 @@ class RewardStrip : public Box {
   explicit RewardStrip(Reward reward, std::string caption = {});
 };
 
+/// Throws confetti up from behind a dialog's card.
+void Celebrate(ui::Dialog& dialog);
+
 /// Tells the player what they got, under a shower of confetti.
 class RewardDialogBoxController : public ui::Dialog {
  public:

@@ -6,7 +6,6 @@
 #include "core/helpers/translate.h"
 #include "core/rewards/offer_controller.h"
 #include "core/settings/static_datas.h"
-#include "engine/widgets/effects.h"
 #include "ui/ui.h"
 
 namespace nook {
@@ -114,7 +113,7 @@ void SpinWheelController::ShowRewardMessage(std::string message, IconId icon, in
   dialog.InitSpinWheel(Tr("REWARD"), std::move(message), icon, amount);
   dialog.Open();
   if (amount > 0) {
-    PlayConfetti(dialog, dialog.WorldRect().centre());
+    Celebrate(dialog);
   } else {
     dialog.SetPicture(EmojiOf(RewardType::NONE));
   }

@@ -8,8 +8,6 @@
 namespace nook::playtest {
 namespace {
 
-constexpr float kConfettiSeconds = 3;
-
 void Visit(Driver& driver, const char* way_in, const char* landmark, const char* moment) {
   driver.TapWhenReady(way_in);
   driver.UntilReady(landmark);
@@ -19,7 +17,6 @@ void Visit(Driver& driver, const char* way_in, const char* landmark, const char*
 void DismissReward(Driver& driver, const char* moment) {
   driver.UntilReady("OK");
   driver.Checkpoint(moment);
-  driver.Wait(kConfettiSeconds);
   driver.Tap("OK");
 }
 
@@ -54,7 +51,7 @@ void WalkArrival(Driver& driver) {
 }
 
 void WalkRewards(Driver& driver) {
-  Visit(driver, "DailyReward", "Close", "daily reward to come");
+  Visit(driver, "DailyReward", "OK", "daily reward to come");
   driver.Key(Key::kBack);
   Visit(driver, "PrizeBox", "OpenPrize", "prize box");
   driver.Tap("OpenPrize");
