@@ -11,10 +11,9 @@ namespace {
 using words::PoetryData;
 
 constexpr auto kOrderInstruction =
-    "The poem has lost a line or two. The missing words are shown in a jumble: type them in the "
-    "order that makes sense and rhymes.\n\nA line turns green when it is right. Punctuation does "
-    "not "
-    "matter.";
+    "The poem has lost some lines. The words of each are shown in a jumble: type them in the order "
+    "that makes sense and rhymes.\n\nA line turns green when it is right. Commas and full stops do "
+    "not matter.";
 constexpr auto kFreeInstruction =
     "Be the poet! Write the missing lines in your own words. There are no wrong answers.";
 constexpr auto kLettersInstruction =
