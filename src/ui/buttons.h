@@ -71,6 +71,8 @@ class IconButton : public Button {
 /// What an answer, a tile or a field says about itself.
 enum class Verdict { kNone, kHint, kRight, kWrong };
 
+constexpr Verdict VerdictOf(bool right) { return right ? Verdict::kRight : Verdict::kWrong; }
+
 constexpr Color ColorOf(Verdict verdict) {
   if (verdict == Verdict::kHint) return kHint;
   if (verdict == Verdict::kNone) return kPaper;

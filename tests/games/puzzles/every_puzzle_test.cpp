@@ -2,7 +2,10 @@
 
 #include "core/hud/demo.h"
 #include "engine/base/strings.h"
+#include "engine/services/translator.h"
 #include "games/puzzles/puzzle_test.h"
+#include "games/puzzles/shapes/level.h"
+#include "games/puzzles/tic_tok/level.h"
 
 namespace nook::puzzles {
 namespace {
@@ -55,6 +58,8 @@ TEST_P(EachPuzzle, ChargesForAHintOnlyWhenItShowsANewOne) {
 }
 
 TEST_P(EachPuzzle, ItsDemoIsSilentAndReadable) {
+  // The Russian texts are the longer ones.
+  ASSERT_TRUE(driver.engine().translator().SetLanguage("ru"));
   driver.Open(GetParam().game, GetParam().level);
   for (int look = 0; look < 8; ++look) {
     driver.Wait(2.5f);
@@ -125,6 +130,33 @@ TEST_P(RandomPuzzle, IsWonUnderFiftySeeds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, RandomPuzzle, testing::ValuesIn(kMadeAtRunTime), NameOf);
+
+// The sweep audits the first question of a level only.
+TEST_F(PuzzleTest, EveryWrittenQuestionFitsItsScreenWithItsVerdict) {
+  for (const auto& [game, levels] :
+       {std::pair{"ATTENTION", 20}, {"ANALOGIES", 40}, {"PICTURE MEMORY", 20}}) {
+    for (int level = 0; level < levels; ++level) {
+      Begin(game, level);
+      while (AwaitQuestion(driver)) {
+        TapNextTarget(driver);
+        driver.Settle(0.1f, 1);
+        driver.Audit();
+      }
+    }
+  }
+}
+
+TEST_F(PuzzleTest, EveryPictureCanBeDrawn) {
+  std::vector<std::string> pictures = Assets().Read<TicTokDataBase>(kTicTokFile).emojis;
+  for (const auto& category :
+       Assets().Read<ShapeCategoryContainer>(kShapeCategoriesFile).categories) {
+    pictures.insert(pictures.end(), category.shapeSprites.begin(), category.shapeSprites.end());
+  }
+  Node& sheet = driver.Show().Add({.width = kFill}, Layout::Wrap(4));
+  for (const std::string& picture : pictures) {
+    EXPECT_FALSE(sheet.Add<Emoji>(picture, 64).LacksGlyphs()) << picture;
+  }
+}
 
 TEST_F(PuzzleTest, DamagedDataLeadsToTheMenuWithALogLine) {
   const std::pair<const char*, const char*> cases[]{

@@ -19,7 +19,7 @@ constexpr float kPairClockSide = 448;
 class Tut_SimpleClock : public Demo {
  public:
   Tut_SimpleClock()
-      : Demo({"The short hand is past 3: hour 3.", "The long hand is on the 8: 40 minutes.",
+      : Demo({"The short hand has passed 3 o'clock.", "The long hand on 8 means 40 minutes.",
               "So the time is 03:40."}) {}
 
  protected:

@@ -66,7 +66,7 @@ void MathPuzzleOperator::CheckSelectedAnswer(int index) {
   const bool right = index == question().correctChoice[slots_answered_];
   FlipCard& slot = equation_.slot(slots_answered_);
   slot.SetText(question().options[index]);
-  slot.ShowMark(right);
+  slot.Show(ui::VerdictOf(right));
   options_.option(index).SetInteractable(false);
   SoundVerdict(right);
   if (right) {

@@ -45,7 +45,7 @@ Step MathsPuzzleEliminateNumber::CreateQuestion() {
 void MathsPuzzleEliminateNumber::CheckSelectedAnswer(int index) {
   if (!is_open()) return;
   const bool right = index == question().correctChoice;
-  board_.tile(index).Show(right ? ui::Verdict::kRight : ui::Verdict::kWrong);
+  board_.tile(index).Show(ui::VerdictOf(right));
   if (right) board_.Strike(index);
   status_.Show(right);
   Judge(right);
@@ -117,7 +117,7 @@ void AscendingDescendingOrder::CheckSelectedAnswer(int index) {
   FlipCard& cell = grid_.cell(index);
   const bool right = cell.text() == NextCell().text();
   cell.SetInteractable(false);
-  cell.Show(right ? ui::Verdict::kRight : ui::Verdict::kWrong);
+  cell.Show(ui::VerdictOf(right));
   if (right && ++tapped_ < Count(question_.numbers)) {
     hint().ChargeAgain();
     SoundVerdict(true);

@@ -36,7 +36,7 @@ Tween FlipCard::TurnTo(CardSide side) {
 
 void FlipCard::ShowMark(bool right) {
   turning_.Complete();
-  Show(right ? ui::Verdict::kRight : ui::Verdict::kWrong);
+  Show(ui::VerdictOf(right));
   mark_.Show(right);
 }
 

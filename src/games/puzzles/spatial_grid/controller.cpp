@@ -61,7 +61,7 @@ void SpatialTicTacController::OnTablevalueChange(int index) {
   FlipCard& cell = grid_.cell(index);
   cell.SetInteractable(false);
   cell.SetText(right ? kStar : kCross);
-  cell.Show(right ? ui::Verdict::kRight : ui::Verdict::kWrong);
+  cell.Show(ui::VerdictOf(right));
   SoundVerdict(right);
   if (!right) {
     faultless_ = false;

@@ -26,8 +26,6 @@ constexpr float kShadeVanishSeconds = 0.5f;
 constexpr float kShadeHintSeconds = 1;
 constexpr float kShadeHintScale = 0.7f;
 
-ui::Verdict VerdictOf(bool right) { return right ? ui::Verdict::kRight : ui::Verdict::kWrong; }
-
 }  // namespace
 
 TicTokPuzzleBase::TicTokPuzzleBase(std::string instruction, ScreenFactory demo, std::string help)
@@ -141,7 +139,7 @@ CardSide TicTokNumbers::FrontOf(int index) const {
 
 void TicTokNumbers::ShowTap(int index, bool right) {
   grid().cell(index).SetSide(FrontOf(index));
-  grid().cell(index).Show(VerdictOf(right));
+  grid().cell(index).Show(ui::VerdictOf(right));
   SoundVerdict(right);
 }
 
@@ -206,7 +204,7 @@ CardSide TicTokPuzzleGeneral::FrontOf(int /*index*/) const {
 
 void TicTokPuzzleGeneral::ShowTap(int index, bool right) {
   grid().cell(index).SetSide(right ? FrontOf(index) : CardSide{.text = "×"});
-  grid().cell(index).Show(VerdictOf(right));
+  grid().cell(index).Show(ui::VerdictOf(right));
   PlaySound("SFX", right ? "Correct" : "Wrong");
 }
 
