@@ -6,7 +6,7 @@ SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
 BUILD = cmake --build build --parallel $(JOBS)
 
 .PHONY: build run test sweep gallery bench window-check sanitize format format-check lint \
-        configure clean
+        package configure clean
 
 build: configure
 	$(BUILD) --target mindnook playtest
@@ -44,6 +44,12 @@ sanitize:
 	cmake --build build/sanitize --parallel $(JOBS)
 	ctest --test-dir build/sanitize --parallel $(JOBS) --output-on-failure
 
+# A Debian package, in build/.
+package: configure
+	tools/setup.sh package
+	$(BUILD) --target mindnook
+	cd build && cpack
+
 format:
 	tools/setup.sh format
 	@clang-format -i $(SOURCES)
@@ -52,9 +58,11 @@ format-check:
 	tools/setup.sh format
 	@clang-format --dry-run --Werror $(SOURCES)
 
-lint: configure
+# By way of the "dev" preset, because clang-tidy cannot read the compiler's precompiled headers.
+lint:
 	tools/setup.sh lint
-	run-clang-tidy -p build -j $(JOBS) -quiet '$(CURDIR)/(src|tools)/'
+	cmake --preset dev
+	run-clang-tidy -p build/dev -j $(JOBS) -quiet '$(CURDIR)/(src|tools)/'
 
 configure:
 	tools/setup.sh
