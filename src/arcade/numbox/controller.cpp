@@ -86,8 +86,9 @@ void NumberBoxController::ShowBoard() {
 void NumberBoxController::ShowTile(Cell cell) {
   const numbox::Tile& tile = game_.At(cell);
   if (tile.empty()) return;
-  if (!tiles_.contains(tile.id))
+  if (!tiles_.contains(tile.id)) {
     tiles_[tile.id] = {&CreateTile(tile.id, cell.x), {cell.x, kSide}, {}};
+  }
   NumberObj& shown = tiles_[tile.id];
   shown.view->SetText(std::to_string(tile.face));
   shown.view->SetFill(kFaceColors[(tile.face - 1) % kFaceColors.size()]);
@@ -130,7 +131,9 @@ void NumberBoxController::AddNumber(int tile_id) {
 void NumberBoxController::SpendToken() {
   tokens_.front()->KillTweens();
   tokens_.front()->SetPosition(kFirstSlot);
-  if (!game_.AddNumber(chosen_tile_)) return;
+  const std::optional<int> sum = game_.AddNumber(chosen_tile_);
+  if (!sum) return;
+  Log::Info("{}", *sum);
   ShowBoard();
   ShowTokens();
   Pulse(*tiles_.at(chosen_tile_).view);

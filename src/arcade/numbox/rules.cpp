@@ -82,12 +82,13 @@ std::vector<Cell> Game::MatchNumber(Cell origin) const {
   return match;
 }
 
-bool Game::AddNumber(int tile_id) {
+std::optional<int> Game::AddNumber(int tile_id) {
   const std::optional<Cell> cell = Find(tile_id);
-  if (!cell || tokens_.empty()) return false;
-  Slot(*cell).face = std::min(At(*cell).face + tokens_.front(), kHighestFace);
+  if (!cell || tokens_.empty()) return std::nullopt;
+  const int sum = At(*cell).face + tokens_.front();
+  Slot(*cell).face = std::min(sum, kHighestFace);
   tokens_.erase(tokens_.begin());
-  return true;
+  return sum;
 }
 
 void Game::AddToken() { tokens_.push_back(random_.Range(1, kLargestToken + 1)); }

@@ -48,8 +48,9 @@ class Game {
   void ClearALLMatch();
   /// The cells that the tile at `origin` clears, or none.
   std::vector<Cell> MatchNumber(Cell origin) const;
-  /// Adds the first token to a tile. Returns false when either of them is no longer there.
-  bool AddNumber(int tile_id);
+  /// Adds the first token to a tile. Returns their sum, which may exceed the highest face, or
+  /// nothing when either of them is no longer there.
+  std::optional<int> AddNumber(int tile_id);
 
  private:
   Tile& Slot(Cell cell) { return tiles_[cell.x][cell.y]; }

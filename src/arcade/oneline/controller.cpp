@@ -20,6 +20,8 @@ WindowManager::WindowManager()
           [this] { OpenWindow(WindowName::MODE); }, "BigTap_2")),
       game_window_(Add<GW_GAME_PLAY>(game_, [this] { OpenWindow(WindowName::LEVELS); })) {
   Add<GameDefine>();
+  Log::Info(" Started --After gameType");
+  Log::Info(" Started --After LoadGameData");
   for (const LevelPackModule& pack : game_.game_type().levelPacks) AddPack(pack);
   OpenWindow(WindowName::MODE);
 }

@@ -20,14 +20,18 @@ struct DataSaveModule {
   Json ToJson() const;
 };
 
-/// What the one-line game keeps for the whole run: its catalogue entry, the levels read so far and
-/// the player's progress.
+/// What the one-line game keeps for the whole run: its catalogue, the levels read so far and the
+/// player's progress in each game of the catalogue. The first game is current until told otherwise.
 class GameManager {
  public:
   /// Throws a DataError when the catalogue is unusable.
   explicit GameManager(Engine& engine);
 
-  const GameTypeModule& game_type() const { return game_type_; }
+  /// Null for a name that the catalogue lacks.
+  const GameTypeModule* GetGameConfigByName(std::string_view game_name) const;
+  /// Makes that game current, if the catalogue has it.
+  void LoadGameData(std::string_view game_name);
+  const GameTypeModule& game_type() const { return *current_; }
 
   /// Nothing for a level that is missing or damaged; the next call tries the file again.
   std::optional<Level> LoadLevel(PackType pack, int level);
@@ -38,13 +42,16 @@ class GameManager {
   bool SaveGame(PackType pack, int level);
 
  private:
-  void LoadDataSave();
-  void SaveData();
+  void LoadDataSave(const std::string& game_name);
+  void SaveData(const std::string& game_name);
 
   const Assets& assets_;
   Store& store_;
-  GameTypeModule game_type_;
-  DataSaveModule save_;
+  const std::vector<GameTypeModule> games_;
+  const GameTypeModule* current_;
+  /// By game name.
+  std::map<std::string, DataSaveModule> saves_;
+  /// By path.
   std::map<std::string, Level> levels_;
 };
 

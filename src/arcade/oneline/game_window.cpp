@@ -36,7 +36,8 @@ GW_GAME_PLAY::GW_GAME_PLAY(GameManager& game, Action back_to_level_select)
 void GW_GAME_PLAY::BuildPage() {
   auto& page = Add<Page>(kWideGap);
   top_bar_ = &page.Add<WalletBar>(UnlessWon(back_to_level_select_));
-  caption_ = &page.Add<Label>({.name = "Caption"}, "", kNote);
+  pack_label_ = &page.Add<Label>({.name = "Pack"}, "", kBody);
+  rule_ = &page.Add<Label>({.name = "Rule"}, kRule, kNote);
   board_ = &page.Add<OneLineGameplayControl>({.height = kFill});
 
   const Action home = [this] { engine().scenes().Load(kMainMenuScene); };
@@ -58,15 +59,16 @@ void GW_GAME_PLAY::StartNewGame(PackType pack, int level) {
     pending_ = After(kMissingLevelDelay, back_to_level_select_);
     return;
   }
-  const bool very_first = pack == PackType::Beginner && level == 1;
   top_bar_->SetTitle(fmt::format("Level {}", level));
-  caption_->SetText(std::string(very_first ? kRule : NameOf(pack)));
+  pack_label_->SetText(std::string(NameOf(pack)));
+  // Every pack is open from the start, so any of them may be where a player begins.
+  rule_->SetActive(level == 1);
   if (engine().config().Get("oneLineLevelEditor", false)) {
     board_->CreateLevelEditorBoard(board->columns, board->rows);
     return;
   }
   board_->StartNewGame(*board);
-  if (very_first) board_->ShowFinger();
+  if (pack == PackType::Beginner && level == 1) board_->ShowFinger();
 }
 
 void GW_GAME_PLAY::OnDisable() {

@@ -33,7 +33,8 @@ class GW_GAME_PLAY : public ui::TweenContoller {
   int level_ = 0;
 
   ui::TopBar* top_bar_ = nullptr;
-  Label* caption_ = nullptr;
+  Label* pack_label_ = nullptr;
+  Label* rule_ = nullptr;
   OneLineGameplayControl* board_ = nullptr;
   PopUpWin* popup_win_ = nullptr;
   StoreController* store_ = nullptr;

@@ -46,7 +46,6 @@ class OneLineGameplayControl : public FitBox {
   /// The line on the board; null while there is no board.
   const Line* line() const { return line_ ? &*line_ : nullptr; }
   bool IsWon() const { return line_ && !editing_ && line_->IsComplete(); }
-  Color line_color() const { return line_color_; }
 
   Signal<> won;
 

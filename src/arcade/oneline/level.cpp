@@ -12,6 +12,8 @@ namespace {
 
 /// Beyond this a cell would be too small for a finger.
 constexpr int kLongestSide = 12;
+/// The level list makes a tile for each, with room for three digits.
+constexpr int kMostLevels = 999;
 
 void CheckPath(const Level& level) {
   for (int step = 0; step < Count(level.path); ++step) {
@@ -71,7 +73,7 @@ std::string LevelPath(std::string_view game_name, PackType pack, int level) {
 
 LevelPackModule LevelPackModule::FromJson(const Json& json) {
   const int count = json.Get<int>("LevelsCount");
-  Require(count >= 0, "a pack cannot have {} levels", count);
+  Require(count >= 0 && count <= kMostLevels, "a pack cannot have {} levels", count);
   return {ItemAt(kPacks, json.Get<int>("packType"), "pack type"), count};
 }
 
@@ -87,9 +89,10 @@ Json GameTypeModule::ToJson() const {
   return Json::Object({{"gameName", gameName}, {"levelPacks", levelPacks}});
 }
 
-GameTypeModule ReadGameType(const Assets& assets) {
-  const auto games = assets.ReadJson(kCataloguePath).Get<std::vector<GameTypeModule>>("listGames");
-  return ItemAt(games, 0, "one-line game");
+std::vector<GameTypeModule> ReadGameTypes(const Assets& assets) {
+  auto games = assets.ReadJson(kCataloguePath).Get<std::vector<GameTypeModule>>("listGames");
+  Require(!games.empty(), "{} lists no game", kCataloguePath);
+  return games;
 }
 
 }  // namespace nook::arcade::oneline

@@ -38,6 +38,7 @@ struct Level {
 /// Where a level lies in the data folder. Levels count from 1.
 std::string LevelPath(std::string_view game_name, PackType pack, int level);
 
+/// A pack of a game, whose levels are numbered from 1 to `LevelsCount`.
 struct LevelPackModule {
   PackType packType = PackType::Beginner;
   int LevelsCount = 0;
@@ -46,7 +47,7 @@ struct LevelPackModule {
   Json ToJson() const;
 };
 
-/// The game's entry in its catalogue file.
+/// A game's entry in its catalogue file.
 struct GameTypeModule {
   std::string gameName;  ///< The key of the progress record, and the level folder.
   std::vector<LevelPackModule> levelPacks;
@@ -57,7 +58,8 @@ struct GameTypeModule {
 
 inline constexpr std::string_view kCataloguePath = "levels/oneline/GameTypeConfig.json";
 
-/// The first game of the catalogue file. Throws a DataError when there is none.
-GameTypeModule ReadGameType(const Assets& assets);
+/// The games of the catalogue file, of which the scene plays the first. Throws a DataError when
+/// there is none.
+std::vector<GameTypeModule> ReadGameTypes(const Assets& assets);
 
 }  // namespace nook::arcade::oneline

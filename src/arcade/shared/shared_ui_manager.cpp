@@ -1,5 +1,6 @@
 #include "arcade/shared/shared_ui_manager.h"
 
+#include "core/helpers/numbers.h"
 #include "engine/services/store.h"
 #include "ui/ui.h"
 
@@ -63,17 +64,15 @@ ConsentPanel::ConsentPanel()
     const Action open = [this, privacy_url] { engine().OpenUrl(privacy_url); };
     dialog().body().Add<Button>("Privacy policy", open, kMist, "open_in_new");
   }
-  AddButton(
-      "No", [this] { Exit(); }, kMist)
-      .OnBack([this] { Exit(); });
-  AddButton("Yes", [this] { Exit(); });
+  const Action close = [this] { Exit(); };
+  AddButton("No", close, kMist).OnBack(close);
+  AddButton("Yes", close);
 }
 
 PausePanel::PausePanel() : DialogPanel("☕", "Paused", "Take your time.") {
-  const Action go_to_menu = [this] {
+  const Action go_to_menu = [] {
     Log::Info("Go to menu");
     SharedUIManager::Instance().LoadMainMenu();
-    Exit();
   };
   AddButton("Menu", go_to_menu, kMist);
   AddButton("Resume", [this] { Exit(); }).OnBack([this] { Exit(); });
@@ -81,9 +80,8 @@ PausePanel::PausePanel() : DialogPanel("☕", "Paused", "Take your time.") {
 
 RatingPopUp::RatingPopUp()
     : DialogPanel("⭐", "Enjoying Mindnook?", "A rating helps other players to find it.") {
-  AddButton(
-      "Later", [this] { OnClickLater(); }, kMist)
-      .OnBack([this] { OnClickLater(); });
+  const Action later = [this] { OnClickLater(); };
+  AddButton("Later", later, kMist).OnBack(later);
   dialog().buttons().Add<RatingButton>({.width = kFill}, [this] { Exit(); });
 }
 
@@ -93,8 +91,8 @@ bool RatingPopUp::Available() {
 }
 
 void RatingPopUp::OnClickLater() {
-  Settings().SetInt(kNextMinCountKey,
-                    Settings().GetInt(kTotalGameCountKey) + kGamesBeforeAskingAgain);
+  const int games = Settings().GetInt(kTotalGameCountKey);
+  Settings().SetInt(kNextMinCountKey, SaturatedSum(games, kGamesBeforeAskingAgain));
   Exit();
 }
 
@@ -145,6 +143,9 @@ void SharedUIManager::LoadScene(const std::string& scene, float loading_screen_s
   });
 }
 
-void SharedUIManager::LoadMainMenu() { LoadScene(kMainMenuScene, kMenuLoadingSpeed); }
+void SharedUIManager::LoadMainMenu() {
+  LoadScene(kMainMenuScene, kMenuLoadingSpeed);
+  pause_panel_.Exit();
+}
 
 }  // namespace nook::arcade

@@ -46,6 +46,7 @@ class ConsentPanel : public DialogPanel {
   ConsentPanel();
 };
 
+/// A pause with two ways on: back to the game, or to the main menu.
 class PausePanel : public DialogPanel {
  public:
   PausePanel();
@@ -100,6 +101,7 @@ class SharedUIManager : public Node, public Singleton<SharedUIManager> {
 
   /// Brings the loading panel in at that speed, loads the scene behind it, and takes it away.
   void LoadScene(const std::string& scene, float loading_screen_speed);
+  /// Puts the pause panel away too.
   void LoadMainMenu();
 
  private:

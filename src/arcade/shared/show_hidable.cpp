@@ -21,7 +21,6 @@ void ShowHidable::Show(bool animate, Action completed) {
   SetState(ShowState::ShowAnimation);
   Fade(1, animate, [this, completed = std::move(completed)] {
     SetState(ShowState::Show);
-    OnShowCompleted();
     Call(completed);
   });
 }
@@ -37,6 +36,11 @@ void ShowHidable::Hide(bool animate, Action completed) {
 
 void ShowHidable::Exit() {
   if (Showing() && state_ != ShowState::HideAnimation) Hide();
+}
+
+void ShowHidable::AddDependObject(Node& node) {
+  node.SetActive(Showing());
+  node.Listen(ShowStateChanged, [&node](bool showing) { node.SetActive(showing); });
 }
 
 void ShowHidable::SetState(ShowState state) {

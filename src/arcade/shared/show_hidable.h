@@ -22,11 +22,13 @@ class ShowHidable : public Node {
   /// For close controls: hides it, unless it is leaving already.
   void Exit();
 
+  /// Switches `node` on and off with this panel, for as long as it exists.
+  void AddDependObject(Node& node);
+
   /// With whether it is now showing.
   Signal<bool> ShowStateChanged;
 
  protected:
-  virtual void OnShowCompleted() {}
   void SetAnimationSeconds(float seconds) { seconds_ = seconds; }
 
  private:

@@ -2,6 +2,7 @@
 
 #include "core/economy/video_reward.h"
 #include "core/economy/wallet_bar.h"
+#include "core/helpers/numbers.h"
 #include "core/settings/static_datas.h"
 #include "ui/toast.h"
 #include "ui/ui.h"
@@ -34,13 +35,19 @@ void OnHintEarnButtonClicked(Node& owner) {
 PopUpWin::PopUpWin(RankBar bar, Action on_next_level, Action on_leave, std::string leave_icon)
     : bar_(bar),
       on_next_level_(std::move(on_next_level)),
+      on_leave_(std::move(on_leave)),
       dialog_(Add<Dialog>("🎉")),
       gift_(Add<GamePlayPriceDialog>()),
       loading_screen_(Add<LoadingOverlay>(0)) {
   SetSize(kFill, kFill);
-  dialog_.Add<WalletBar>({.width = kFill, .align = Align::kTop, .margin = kMargin},
-                         std::move(on_leave), "", std::move(leave_icon));
+  dialog_.Add<WalletBar>({.width = kFill, .align = Align::kTop, .margin = kMargin}, on_leave_, "",
+                         std::move(leave_icon));
   BuildRankBar();
+  BuildButtons();
+  Listen(engine().backgrounded, [this] { StoreGain(); });
+}
+
+void PopUpWin::BuildButtons() {
   Node& buttons = dialog_.body().AddColumn(kGap, {.margin = {0, kGap, 0, 0}});
   watch_ads_button_ = &buttons.Add<Button>(
       {.name = "WatchAds"},
@@ -48,7 +55,9 @@ PopUpWin::PopUpWin(RankBar bar, Action on_next_level, Action on_leave, std::stri
       [this] { OnHintEarnButtonClicked(*this); }, kHint, "smart_display");
   next_level_button_ = &buttons.Add<Button>({.name = "NextLevel"}, "Next level",
                                             [this] { OnNextLevelButtonClicked(); });
-  Listen(engine().backgrounded, [this] { StoreGain(); });
+  show_board_button_ = &Add<Button>({.width = kFill, .align = Align::kBottom, .margin = kMargin},
+                                    "Continue", [this] { ShowHud(true); });
+  show_board_button_->SetActive(false);
 }
 
 void PopUpWin::BuildRankBar() {
@@ -71,15 +80,36 @@ void PopUpWin::GameWin(int level, bool first_win) {
   CheckForGift(first_win);
 }
 
+void PopUpWin::GameLoose() {
+  Hide();
+  auto& page = Add<Dialog>("🍀", "Not this time");
+  page.DestroyWhenClosed();
+  page.AddCloseButton(on_leave_);
+  page.Open();
+}
+
+void PopUpWin::ShowHud(bool show) {
+  if (!dialog_.is_open()) return;
+  dialog_.SetActive(show);
+  show_board_button_->SetActive(!show);
+}
+
 void PopUpWin::Hide() {
+  show_board_button_->SetActive(false);
   StoreGain();
   progress_bar_->KillTweens();
   dialog_.Close();
 }
 
-void PopUpWin::CheckForGift(bool first_win) {
+float PopUpWin::LoadProgress() const {
   const float stored = bar_.load();
-  const float progress = stored >= 0 && stored <= 1 ? stored : 0;
+  if (stored >= 0 && stored <= 1) return stored;
+  Log::Warning("The stored rank progress is {}, which is out of range", stored);
+  return 0;
+}
+
+void PopUpWin::CheckForGift(bool first_win) {
+  const float progress = LoadProgress();
   progress_bar_->SetFill(progress);
   ShowRank();
   if (!first_win) return ScaleBtn();
@@ -87,7 +117,7 @@ void PopUpWin::CheckForGift(bool first_win) {
   const float reached = progress + kProgressAdd;
   const bool rank_rises = reached >= 1;
   const int rank = StaticDatas::PlayerRank();
-  unstored_gain_ = rank_rises ? Gain{rank + 1, 0} : Gain{rank, reached};
+  unstored_gain_ = rank_rises ? Gain{SaturatedSum(rank, 1), 0} : Gain{rank, reached};
   progress_bar_->FillTo(reached, kBarSeconds).Delay(kBarDelay).OnComplete([this, rank_rises] {
     OnBarFilled(rank_rises);
   });

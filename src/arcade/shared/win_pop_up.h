@@ -21,7 +21,13 @@ class PopUpWin : public Node {
   PopUpWin(RankBar bar, Action on_next_level, Action on_leave, std::string leave_icon);
 
   void GameWin(int level, bool first_win);
+  /// The page for a lost level, whose only way on is the way out.
+  void GameLoose();
   void Hide();
+
+  /// Steps aside to show the board, leaving one button that brings it back.
+  void MiniMizePanel() { ShowHud(false); }
+  void ShowHud(bool show);
 
  protected:
   // However the player leaves while the bar is still moving, its gain is theirs.
@@ -37,6 +43,8 @@ class PopUpWin : public Node {
   };
 
   void BuildRankBar();
+  void BuildButtons();
+  float LoadProgress() const;
   void CheckForGift(bool first_win);
   void OnBarFilled(bool rank_rose);
   void StoreGain();
@@ -46,6 +54,7 @@ class PopUpWin : public Node {
 
   RankBar bar_;
   Action on_next_level_;
+  Action on_leave_;
   ui::Dialog& dialog_;
   GamePlayPriceDialog& gift_;
   LoadingOverlay& loading_screen_;
@@ -53,6 +62,7 @@ class PopUpWin : public Node {
   ui::ProgressBar* progress_bar_ = nullptr;
   ui::Button* watch_ads_button_ = nullptr;
   ui::Button* next_level_button_ = nullptr;
+  ui::Button* show_board_button_ = nullptr;
 
   std::optional<Gain> unstored_gain_;
   /// Wins since the last ad.

@@ -1,6 +1,6 @@
 #include "arcade/sudoku/controller.h"
 
-#include "arcade/sudoku/kit/screen_fader.h"
+#include "arcade/sudoku/kit/remote_config.h"
 #include "core/ads/ads_manager.h"
 #include "core/economy/wallet_bar.h"
 #include "core/settings/volumes.h"
@@ -49,7 +49,6 @@ SudokuMainMenu::SudokuMainMenu() : settings_(engine().store()) {
   BuildPage();
   BuildDialogs();
   ListenToBoard();
-  Add<ScreenFader>();
   Listen(engine().backgrounded, [] { Log::Info("On Application Pause"); });
   for (Node* node : std::array<Node*, 3>{&top_bar_->way_out(), pause_dialog_, completed_dialog_}) {
     node->OnBack([this] { OnBackKey(); });
@@ -131,6 +130,7 @@ void SudokuMainMenu::ListenToBoard() {
 
 void SudokuMainMenu::OnStart() {
   Volumes::ApplyStored();
+  GTil::Init(*this);
   UpdateTheme();
   UpdateModeUI();
   UpdateTimeUI();

@@ -31,9 +31,12 @@ std::string LevelKey(GameModeType mode) { return fmt::format("LastLoaded_{}", Na
 
 std::string BestTimeKey(GameModeType mode) { return fmt::format("HighScore{}", NameOf(mode)); }
 
-float GetSeconds(const Store& store, std::string_view key, float fallback) {
+float GetSeconds(Store& store, std::string_view key, float fallback) {
   const float seconds = store.GetFloat(key, fallback);
-  return seconds >= 0 && seconds <= kLongestTime ? seconds : fallback;
+  if (seconds == fallback || (seconds >= 0 && seconds <= kLongestTime)) return seconds;
+  Log::Warning("The stored {} is {}, which is no play time", key, seconds);
+  store.Delete(key);
+  return fallback;
 }
 
 }  // namespace

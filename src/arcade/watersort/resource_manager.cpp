@@ -1,6 +1,8 @@
 #include "arcade/watersort/resource_manager.h"
 
+#include "core/helpers/numbers.h"
 #include "engine/base/lists.h"
+#include "engine/base/log.h"
 #include "engine/services/store.h"
 
 namespace nook::arcade::watersort {
@@ -21,8 +23,17 @@ Level ResourceManager::GetLevel(GameMode mode, int no) const {
   return HasLevel(mode, no) ? GetLevels(mode)[no - 1] : Level{};
 }
 
+Level ResourceManager::GetLevel(GameMode mode) const {
+  return GetLevel(mode, SaturatedSum(GetCompletedLevel(mode), 1));
+}
+
 int ResourceManager::GetCompletedLevel(GameMode mode) const {
-  return std::max(0, store_.GetInt(ProgressKey(mode)));
+  const std::string key = ProgressKey(mode);
+  const int completed = store_.GetInt(key);
+  if (completed >= 0) return completed;
+  Log::Warning("The stored {} is {}, which is out of range", key, completed);
+  store_.Delete(key);
+  return 0;
 }
 
 bool ResourceManager::CompleteLevel(GameMode mode, int no) {

@@ -23,6 +23,8 @@ class ResourceManager {
   bool HasLevel(GameMode mode, int no) const;
   /// The empty level when the mode has none of that number.
   Level GetLevel(GameMode mode, int no) const;
+  /// The next level to play; the empty level when all are done.
+  Level GetLevel(GameMode mode) const;
 
   /// The highest level completed; all those before it are completed too.
   int GetCompletedLevel(GameMode mode) const;

@@ -41,8 +41,9 @@ bool IsSorted(const std::vector<Tube>& tubes) {
   std::vector<int> seen;
   for (const Tube& tube : tubes) {
     if (tube.empty()) continue;
-    if (TopBandUnits(tube) != Units(tube) || std::ranges::count(seen, tube.back()) > 0)
+    if (TopBandUnits(tube) != Units(tube) || std::ranges::count(seen, tube.back()) > 0) {
       return false;
+    }
     seen.push_back(tube.back());
   }
   return true;

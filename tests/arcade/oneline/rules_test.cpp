@@ -53,7 +53,7 @@ TEST(OneLineLevel, RefusesWhatIsNotAPathOnTheBoard) {
 
 TEST(OneLineLevel, EveryPackHasExactlyItsCountOfDistinctBoards) {
   const Assets assets;
-  const GameTypeModule game = ReadGameType(assets);
+  const GameTypeModule game = ReadGameTypes(assets).front();
   ASSERT_EQ(game.levelPacks.size(), kPacks.size());
   std::set<std::string> boards;
   for (const auto& [pack, count] : game.levelPacks) {

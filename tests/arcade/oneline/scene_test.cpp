@@ -89,6 +89,29 @@ TEST_F(OneLineScene, BadProgressIsNotOverwrittenAndABadLevelLeadsBackToTheGrid) 
   EXPECT_EQ(driver.store().GetString("OneLine"), "{broken");
 }
 
+TEST_F(OneLineScene, EachGameOfTheCatalogueHasARecordOfItsOwn) {
+  const std::vector<GameTypeModule> games{{"OneLine", {}}, {"Other", {}}};
+  driver.OverrideAsset(std::string(kCataloguePath), Json::Object({{"listGames", games}}).Dump());
+  driver.Start("OneLine");
+  auto& game = driver.engine().Service<GameManager>();
+  EXPECT_EQ(game.game_type().gameName, "OneLine");
+  EXPECT_EQ(game.GetGameConfigByName("Third"), nullptr);
+  EXPECT_TRUE(driver.store().Has("Other"));
+
+  game.LoadGameData("Other");
+  game.SaveGame(PackType::Master, 3);
+  EXPECT_NE(driver.store().GetString("Other"), driver.store().GetString("OneLine"));
+}
+
+TEST_F(OneLineScene, AnAbsurdPackSizeLeadsToTheMenu) {
+  const std::vector<GameTypeModule> games{{"OneLine", {{PackType::Beginner, 2'000'000'000}}}};
+  driver.OverrideAsset(std::string(kCataloguePath), Json::Object({{"listGames", games}}).Dump());
+  driver.Show();
+  driver.engine().scenes().Load("OneLine");
+  driver.UntilScene(kMainMenuScene, 1);
+  EXPECT_TRUE(driver.log().Contains("a pack cannot have"));
+}
+
 TEST_F(OneLineScene, TheLevelEditorLogsWhatWasDrawn) {
   driver.Configure("oneLineLevelEditor", true);
   Play();

@@ -42,6 +42,24 @@ TEST(SharedPanels, TheRatingIsAskedForAgainAfterFiftyGamesButNeverOnceGiven) {
   EXPECT_EQ(driver.opened_urls().size(), 1U);
 }
 
+TEST(SharedPanels, ThePausePanelTakesItsDependentsAlongAndLeadsToTheMenu) {
+  playtest::Driver driver;
+  Node& screen = driver.Show();
+  const Handle<Node> button(&screen.Add<SoundButton>());
+  PausePanel& panel = SharedUIManager::Instance().pause_panel();
+  driver.TapWhenReady(*button);
+  EXPECT_EQ(driver.store().GetInt("IsSoundEnable", 1), 0);
+
+  panel.AddDependObject(*button);
+  EXPECT_FALSE(button->active());
+  panel.Show();
+  EXPECT_TRUE(button->active());
+  driver.TapWhenReady("Menu");
+  driver.UntilScene(kMainMenuScene);
+  driver.Wait(1);
+  EXPECT_FALSE(panel.Showing());
+}
+
 TEST(ConsentSplash, WaitsThroughThePrivacyPageAndEitherAnswerLeadsHome) {
   for (const char* answer : {"Yes", "No"}) {
     playtest::Driver driver;

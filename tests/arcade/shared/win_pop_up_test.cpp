@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "core/settings/static_datas.h"
 #include "playtest/driver.h"
 
@@ -58,6 +60,31 @@ TEST_F(WinPopUp, LeavingBeforeTheBarHasMovedLosesNothing) {
     EXPECT_EQ(StaticDatas::PlayerRank(), ++rank);
     EXPECT_EQ(StaticDatas::PlayerRankProgress(), 0);
   }
+}
+
+TEST_F(WinPopUp, AbsurdStoredValuesNeitherOverflowNorStopTheBar) {
+  StaticDatas::SetPlayerRank(INT_MAX);
+  for (const auto& [before, after] : {std::pair{0.8f, 0.0f}, {-7.0f, 0.2f}}) {
+    Show(before).GameWin(1, true);
+    driver.Wait(2);
+    EXPECT_EQ(StaticDatas::PlayerRankProgress(), after);
+    EXPECT_EQ(StaticDatas::PlayerRank(), INT_MAX);
+  }
+  EXPECT_EQ(driver.log().Problems().size(), 1U);
+}
+
+TEST_F(WinPopUp, ItStepsAsideAndComesBackAndALossOffersNoNextLevel) {
+  PopUpWin& pop_up = Show(0);
+  pop_up.GameWin(1, false);
+  pop_up.MiniMizePanel();
+  driver.Wait(1);
+  EXPECT_EQ(driver.Texts(), std::vector<std::string>{"Continue"});
+  driver.Tap("Continue");
+  EXPECT_TRUE(driver.CanTap("NextLevel"));
+
+  pop_up.GameLoose();
+  driver.Wait(1);
+  EXPECT_EQ(driver.Texts(), std::vector<std::string>{"Not this time"});
 }
 
 TEST_F(WinPopUp, TheGiftPaysOnceAndSurvivesAVideoWithoutReward) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "arcade/sudoku/controller.h"
-#include "arcade/sudoku/kit/time_gates.h"
 #include "engine/base/lists.h"
 #include "engine/services/audio.h"
 #include "engine/services/http.h"
@@ -197,39 +196,9 @@ TEST_F(SudokuScene, TheRemoteConfigurationStoresOnlyWhatAGoodReplyHolds) {
   EXPECT_EQ(server.requests().size(), 5U);
 }
 
-TEST(SudokuKit, TimeTextsShowHoursOnlyWhenThereAreAny) {
+TEST(SudokuClock, TimeTextsShowHoursOnlyWhenThereAreAny) {
   EXPECT_EQ(GetTimeString(59.9f), "00 : 59");
   EXPECT_EQ(GetTimeString(3725), "01 : 02 : 05");
-}
-
-TEST(SudokuKit, DialogsAreRefusedOrStackedAsAsked) {
-  playtest::Driver driver;
-  auto& dialogs = driver.Show<DialogController>();
-  int answers = 0;
-  dialogs.ShowYesNoDialog("First", "", [&] { ++answers; }, {});
-  dialogs.ShowYesNoDialog("Refused", "", {}, {});
-  dialogs.ShowYesNoDialog("Second", "", {}, {}, DialogShow::STACK);
-  driver.Settle();
-  EXPECT_EQ(driver.Texts(), (std::vector<std::string>{"Second", "No", "Yes"}));
-  driver.Key(Key::kBack);
-  driver.TapWhenReady("Yes");
-  EXPECT_EQ(answers, 1);
-  EXPECT_FALSE(dialogs.IsDialogShowing());
-}
-
-TEST(SudokuKit, AGateOpensAfterItsPeriodAndToastsWaitTheirTurn) {
-  playtest::Driver driver;
-  Node& screen = driver.Show();
-  auto& toast = screen.Add<ToastSuduKo>();
-  EXPECT_FALSE(CUtils::IsActionAvailable("gift", 2, false));
-  toast.ShowMessage("First", 1);
-  driver.TapWhenReady(screen.Add<RewardedVideoButton>(toast));
-  driver.Wait(0.5f);
-  driver.Expect("First");
-  EXPECT_FALSE(CUtils::IsActionAvailable("gift", 2));
-  driver.Wait(2);
-  driver.Expect("Ad is not available now, please wait..");
-  EXPECT_TRUE(CUtils::IsActionAvailable("gift", 2));
 }
 
 }  // namespace

@@ -57,6 +57,21 @@ TEST_F(WaterSortScene, SeparatePoursOverlapButATubeInAPourTakesNoTaps) {
   EXPECT_EQ(board().Contents(), (Tubes{{3, 0, 0, 0}, {1}, {2, 0}, {2}, {}, {1, 1}}));
 }
 
+TEST_F(WaterSortScene, ATubeThatIsStillGrowingIsNotPouredInto) {
+  const Tubes tubes{{0, 1}, {}, {}, {}, {}, {}, {}, {1, 0}};
+  Play(tubes);
+  driver.Tap("Restart");
+  const Holder& last = *board().holders().back();
+  driver.Until([&] { return !board().holders()[0]->IsBusy(); });
+  Tap({0});
+  driver.Until([&] { return last.IsVisible(); });
+  ASSERT_TRUE(last.IsBusy());
+  driver.Tap(last.WorldPosition());
+  driver.Wait(kLongerThanAPour);
+  EXPECT_EQ(board().Contents(), tubes);
+  EXPECT_TRUE(board().holders()[0]->IsPending());
+}
+
 TEST_F(WaterSortScene, ARestartInTheMiddleOfTheWinningPourCancelsIt) {
   Play(kOnePourToGo);
   Tap({1, 0});

@@ -83,8 +83,9 @@ Level Walk(const Batch& batch, Random& random) {
       const int cell = random.Range(0, level.cell_count());
       if (!level.IsOpen(cell)) walls.insert(cell);
     }
-    for (int i = 0; i < level.cell_count() * kWalkMovesPerCell; ++i)
+    for (int i = 0; i < level.cell_count() * kWalkMovesPerCell; ++i) {
       MoveAnEnd(level, walls, random);
+    }
     if (FillsTheBoard(level, batch.walls)) return level;
   }
 }

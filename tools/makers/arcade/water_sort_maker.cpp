@@ -74,8 +74,8 @@ Tubes PatternOf(Tubes tubes) {
 Puzzle MakePuzzle(int colors, std::set<Tubes>& patterns, Random& random) {
   while (true) {
     const Tubes tubes = Deal(colors, random);
-    if (std::ranges::any_of(tubes, IsComplete) || !patterns.insert(PatternOf(tubes)).second)
-      continue;
+    if (std::ranges::any_of(tubes, IsComplete)) continue;
+    if (!patterns.insert(PatternOf(tubes)).second) continue;
     if (const auto solution = solvers::SolveWaterSort(tubes)) return {tubes, Count(*solution)};
   }
 }

@@ -4,17 +4,20 @@ namespace nook::arcade::sudoku {
 
 Dialog::Dialog(DialogType type) : type_(type) {
   DestroyWhenClosed();
-  OnBack([this] { Dismiss(); });
+  OnBack([this] {
+    if (enableEscape) Dismiss();
+  });
 }
 
 void Dialog::Show() {
   SetActive(true);
   Open();
+  onDialogOpened.Emit();
 }
 
 void Dialog::Dismiss() {
   if (!IsShowing()) return;
-  Close();
+  Close(onDialogCompleteClosed);
   onDialogClosed.Emit();
 }
 

@@ -17,7 +17,7 @@ enum class DialogShow {
   OVER_CURRENT,
 };
 
-/// A dialog of the stack. It is made for one showing, and the back key closes it.
+/// A dialog of the stack. It is made for one showing.
 class Dialog : public ui::Dialog {
  public:
   explicit Dialog(DialogType type);
@@ -31,7 +31,13 @@ class Dialog : public ui::Dialog {
   /// Does nothing unless it is showing. A button that closes the dialog must call this one.
   void Dismiss();
 
+  /// Whether the back key closes it.
+  bool enableEscape = true;
+
+  Signal<> onDialogOpened;
   Signal<> onDialogClosed;
+  /// Runs when it has left the screen.
+  Action onDialogCompleteClosed;
 
  private:
   DialogType type_;

@@ -10,6 +10,7 @@ namespace nook::arcade::sudoku {
 class Sound : public Node {
  public:
   bool IsEnabled() const;
+  bool IsMuted() const { return !IsEnabled(); }
   void SetEnabled(bool enabled);
 
   void Play(std::string_view clip, float volume = 1) const;
@@ -28,6 +29,7 @@ class Music : public Node {
   enum class Type { None, MainMusic };
 
   bool IsEnabled() const;
+  bool IsMuted() const { return !IsEnabled(); }
   /// With `update_music` the music starts or stops at once.
   void SetEnabled(bool enabled, bool update_music);
 

@@ -1,57 +1,37 @@
 #include "arcade/sudoku/kit/screen_fader.h"
 
-#include "engine/engine.h"
-#include "engine/services/http.h"
-#include "engine/services/store.h"
-
 namespace nook::arcade::sudoku {
 namespace {
 
-constexpr std::array kRemoteKeys{"ba", "ia", "ra", "bi", "ii", "ri"};
 constexpr float kFadeSeconds = 0.37f;
-
-void PushInfo(Store& store, const HttpResponse& response) {
-  if (!response.ok()) return;
-  try {
-    const Json reply = Json::Parse(response.body);
-    for (const char* key : kRemoteKeys) {
-      const Json* value = reply.Find(key);
-      if (value == nullptr) continue;
-      store.SetString(key, value->is_string() ? value->As<std::string>() : value->Dump());
-    }
-  } catch (const DataError& error) {
-    Log::Debug("The remote configuration is no JSON object: {}", error.what());
-  }
-}
 
 }  // namespace
 
-void GTil::Init(Node& owner) {
-  Engine& engine = owner.engine();
-  const std::string url = engine.ConfigText("remoteConfigUrl");
-  if (url.empty()) return;
-  owner.Keep(engine.http().Get(
-      url, [&engine](const HttpResponse& response) { PushInfo(engine.store(), response); }));
-}
-
-ScreenFader::ScreenFader() : veil_(Add<ui::Scrim>(ui::kBackdropTop)) {
-  SetSize(kFill, kFill);
-  veil_.SetOpacity(0);
+ScreenFader::ScreenFader() : Scrim(ui::kBackdropTop) {
+  SetOpacity(0);
+  Listen(engine().scenes().loaded, [this](const std::string&) {
+    if (faded_out_) FadeIn();
+  });
 }
 
 void ScreenFader::FadeOut(Action on_complete) {
-  BringToFront();
-  veil_.KillTweens();
-  veil_.FadeTo(1, kFadeSeconds).OnComplete(std::move(on_complete));
+  faded_out_ = true;
+  Fade(1, std::move(on_complete));
 }
 
 void ScreenFader::FadeIn(Action on_complete) {
-  veil_.KillTweens();
-  veil_.FadeTo(0, kFadeSeconds).OnComplete(std::move(on_complete));
+  faded_out_ = false;
+  Fade(0, std::move(on_complete));
 }
 
 void ScreenFader::GotoScene(const std::string& scene) {
   FadeOut([this, scene] { engine().scenes().Load(scene); });
+}
+
+void ScreenFader::Fade(float opacity, Action on_complete) {
+  BringToFront();
+  KillTweens();
+  FadeTo(opacity, kFadeSeconds).OnComplete(std::move(on_complete));
 }
 
 }  // namespace nook::arcade::sudoku

@@ -2,19 +2,14 @@
 
 #include <string>
 
+#include "engine/engine.h"
 #include "ui/dialog.h"
 
 namespace nook::arcade::sudoku {
 
-/// The remote configuration: six short texts, fetched and stored under their own keys.
-struct GTil {
-  /// Fetches from the address "remoteConfigUrl" of app.json, if it has one. The request ends with
-  /// `owner`, and whatever goes wrong with it leaves the stored values as they are.
-  static void Init(Node& owner);
-};
-
-/// A veil that fades the whole screen out and in. It also starts the remote configuration fetch.
-class ScreenFader : public Node {
+/// A veil that fades the whole screen out and in. It lies over the scenes, so that one which it
+/// has faded out is followed by one that fades in.
+class ScreenFader : public ui::Scrim, public Singleton<ScreenFader> {
  public:
   ScreenFader();
 
@@ -22,11 +17,10 @@ class ScreenFader : public Node {
   void FadeIn(Action on_complete = {});
   void GotoScene(const std::string& scene);
 
- protected:
-  void OnStart() override { GTil::Init(*this); }
-
  private:
-  ui::Scrim& veil_;
+  void Fade(float opacity, Action on_complete);
+
+  bool faded_out_ = false;
 };
 
 }  // namespace nook::arcade::sudoku

@@ -11,11 +11,13 @@ using namespace arcade::oneline;
 constexpr char kName[] = "LINE PUZZLES";
 constexpr char kScene[] = "OneLine";
 
+const std::vector<LevelPackModule>& Packs(Driver& driver) {
+  return driver.engine().Service<GameManager>().game_type().levelPacks;
+}
+
 int CountAll(Driver& driver) {
   int count = 0;
-  for (const LevelPackModule& pack : ReadGameType(driver.engine().assets()).levelPacks) {
-    count += pack.LevelsCount;
-  }
+  for (const LevelPackModule& pack : Packs(driver)) count += pack.LevelsCount;
   return count;
 }
 
@@ -31,7 +33,7 @@ void Choose(Driver& driver, PackType pack, int level) {
 }
 
 void Open(Driver& driver, int level) {
-  for (const LevelPackModule& pack : ReadGameType(driver.engine().assets()).levelPacks) {
+  for (const LevelPackModule& pack : Packs(driver)) {
     if (level < pack.LevelsCount) return Choose(driver, pack.packType, level + 1);
     level -= pack.LevelsCount;
   }

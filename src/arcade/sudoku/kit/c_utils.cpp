@@ -1,7 +1,8 @@
-#include "arcade/sudoku/kit/time_gates.h"
+#include "arcade/sudoku/kit/c_utils.h"
 
 #include <charconv>
 
+#include "arcade/sudoku/kit/screen_fader.h"
 #include "engine/services/calendar.h"
 #include "engine/services/store.h"
 
@@ -21,6 +22,18 @@ void OfferVideo(ToastSuduKo& toast) {
 }
 
 }  // namespace
+
+void CUtils::LoadScene(const std::string& scene, bool use_screen_fader) {
+  if (use_screen_fader) {
+    ScreenFader::Instance().GotoScene(scene);
+  } else {
+    Engine::Current().scenes().Load(scene);
+  }
+}
+
+void CUtils::ReloadScene(bool use_screen_fader) {
+  LoadScene(Engine::Current().scenes().name(), use_screen_fader);
+}
 
 double CUtils::GetCurrentTime() {
   return static_cast<double>(Engine::Current().calendar().Now().SecondsSince({kEpochYear, 1, 1}));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "arcade/sudoku/kit/toast.h"
@@ -7,8 +8,12 @@
 
 namespace nook::arcade::sudoku {
 
-/// Named time gates: each remembers, between runs, when its action last happened.
+/// Scene changes, and named time gates: each remembers, between runs, when its action last
+/// happened.
 struct CUtils {
+  static void LoadScene(const std::string& scene, bool use_screen_fader = false);
+  static void ReloadScene(bool use_screen_fader = false);
+
   /// Seconds since the start of 1970 on the local clock.
   static double GetCurrentTime();
   /// 0 when the action never happened.
