@@ -25,6 +25,8 @@ class Input {
   bool held() const { return held_; }
   bool released() const { return released_now_; }
   Vec2 position() const { return event_.position; }
+  /// When the event being handled happened, on the clock of Engine::real_time().
+  double event_time() const { return event_.time; }
   Node* dragged() const { return dragged_.get(); }
 
   /// The topmost node that catches a touch at `position`, whether or not it is interactable.

@@ -98,7 +98,21 @@ Key KeyOf(SDL_Keycode code) {
   }
 }
 
+// The digit or minus that a key stands for, if any.
+std::optional<char> NumberCharacterOf(SDL_Keycode code) {
+  if (code >= SDLK_0 && code <= SDLK_9) return static_cast<char>(code);
+  if (code >= SDLK_KP_1 && code <= SDLK_KP_9) return static_cast<char>('1' + (code - SDLK_KP_1));
+  if (code == SDLK_KP_0) return '0';
+  if (code == SDLK_MINUS || code == SDLK_KP_MINUS) return '-';
+  return std::nullopt;
+}
+
 std::optional<InputEvent> KeyEvent(const SDL_KeyboardEvent& event) {
+  // A field with a keypad of its own turns text input off, but a real keyboard should still work.
+  const std::optional<char> typed = NumberCharacterOf(event.keysym.sym);
+  if (typed && SDL_IsTextInputActive() == SDL_FALSE) {
+    return InputEvent{.type = Type::kText, .text = std::string(1, *typed)};
+  }
   const Key key = KeyOf(event.keysym.sym);
   const bool acts_once = key == Key::kEnter || key == Key::kBack || key == Key::kLetter;
   if (key == Key::kNone || (acts_once && event.repeat != 0)) return std::nullopt;
