@@ -6,6 +6,8 @@
 #include "arcade/splash/splash.h"
 #include "arcade/sudoku/controller.h"
 #include "arcade/watersort/controller.h"
+#include "assessment/assessment.h"
+#include "assessment/menu/assessment_page.h"
 #include "core/catalogue/game_creator_controller.h"
 #include "core/menu/loading_screen.h"
 #include "core/menu/main_menu.h"
@@ -156,21 +158,22 @@ std::vector<GameRow> WordPuzzles() {
 
 std::vector<TestRow> AssessmentTests() {
   return {
-      {"UI/Assisment/AttentionMentalControl/NumberForwardBackward"},
+      {"UI/Assisment/AttentionMentalControl/NumberForwardBackward", assessment::DigitSpanTest()},
 
-      {"UI/Assisment/AttentionMentalControl/WordList"},
+      {"UI/Assisment/AttentionMentalControl/WordList", assessment::WordListTest()},
 
-      {"UI/Assisment/AttentionMentalControl/AlphabetSequnce"},
+      {"UI/Assisment/AttentionMentalControl/AlphabetSequnce", assessment::AlphabetSequenceTest()},
 
-      {"UI/Assisment/Memory/MemoryModule"},
+      {"UI/Assisment/Memory/MemoryModule", assessment::RecallTest()},
 
       {"UI/Assisment/ReasoningAndCalculation/ReasoningAnalogy", puzzles::AnalogyTest()},
 
-      {"UI/Assisment/ReasoningAndCalculation/ReasoningObjectMatch"},
+      {"UI/Assisment/ReasoningAndCalculation/ReasoningObjectMatch", assessment::ObjectMatchTest()},
 
-      {"UI/Assisment/ReasoningAndCalculation/ReasoningMathCalculation"},
+      {"UI/Assisment/ReasoningAndCalculation/ReasoningMathCalculation",
+       assessment::ArithmeticTest()},
 
-      {"UI/Assisment/Reaction/ReactionTime"},
+      {"UI/Assisment/Reaction/ReactionTime", assessment::ReactionTest()},
 
       {"UI/Assisment/SPATIALPROCESSING/SpatialTicTac", puzzles::SpatialGridTest()},
 
@@ -186,7 +189,7 @@ std::vector<SceneRow> SceneRows() {
 
       {"Games", FactoryOf<GameCreatorController>()},
 
-      {"Assisment"},
+      {"Assisment", FactoryOf<assessment::AssessmentScene>()},
 
       {"Runner", FactoryOf<arcade::runner::TimerUI>()},
 
@@ -215,7 +218,10 @@ Catalogue MakeCatalogue() {
                      {"Numbers and logic", StandAloneGames()},
                      {"Against the clock", TimedWordGames()},
                      {"Word puzzles", WordPuzzles()}},
-          .tests = AssessmentTests()};
+          .tests = AssessmentTests(),
+          .assessment_page = [](Action go_back, Action show_loading_screen) {
+            return std::make_unique<assessment::AssessmentPage>(go_back, show_loading_screen);
+          }};
 }
 
 }  // namespace nook

@@ -1,0 +1,130 @@
+#include "assessment/digit_span/controller.h"
+
+#include "assessment/frame/fade.h"
+#include "engine/base/strings.h"
+#include "ui/ui.h"
+
+namespace nook::assessment {
+namespace {
+
+constexpr int kBackwardIndex = 1;
+constexpr float kLeadInSeconds = 2;
+constexpr float kDigitSeconds = 1;
+constexpr float kDigitAppearSeconds = 0.3f;
+constexpr float kFieldDelay = 0.5f;
+constexpr float kNextItemDelay = 0.1f;
+constexpr float kFeedbackSeconds = 2;
+constexpr float kFeedbackFadeDelay = 0.2f;
+constexpr float kHintFadeDelay = 0.5f;
+constexpr float kBoxFadeDelay = 0.6f;
+constexpr float kPracticeEndSeconds = 1;
+
+constexpr float kCardSide = 640;
+constexpr float kFeedbackHeight = 110;
+constexpr TextStyle kDigitStyle = ui::OnPaper(ui::kTitle).WithSize(400).OneLine();
+
+}  // namespace
+
+NumberForwardBackwardController::NumberForwardBackwardController()
+    : TestFrame(kAttention, kDigitSpanModule),
+      backward_(kAttention.ChosenIndex() == kBackwardIndex),
+      data_(engine().assets().Read<ForwardBackwardNumber>(kDigitSpanFile)),
+      staircase_(data_, backward_) {
+  SetHelpText(data_.GetInstruction(backward_));
+  AddPracticeBox();
+  AddQuestionAndAnswer();
+}
+
+void NumberForwardBackwardController::AddPracticeBox() {
+  practice_box_ = &play_area().Add<ui::Tray>(Layout::Row(ui::kGap, {ui::kMargin, ui::kGap}));
+  practice_title_ = &practice_box_->Add<Label>("Practice", ui::kButtonText.WithColor(ui::kHint));
+  practice_answer_ = &practice_box_->Add<Label>(
+      {.name = "HelpAnswerText", .width = kFill, .height = kFeedbackHeight}, "",
+      ui::Right(ui::kNote));
+  practice_box_->SetOpacity(0);
+  practice_answer_->SetOpacity(0);
+}
+
+void NumberForwardBackwardController::AddQuestionAndAnswer() {
+  Node& room = play_area().Add({.height = kFill});
+  question_card_ = &room.Add<ui::Card>({.width = kCardSide, .height = kCardSide}, Layout::Stack());
+  question_text_ = &question_card_->Add<Label>({.name = "QuestionText"}, "", kDigitStyle);
+  question_card_->SetOpacity(0);
+
+  answer_field_ = &room.Add<AnswerField>({.width = kFill, .height = kFill}, FieldKind::kDigits);
+  Node& prompt = answer_field_->AddColumn(ui::kGap, {.height = kFill});
+  prompt.SendToBack();
+  prompt.Add<Label>(backward_ ? "Last digit first" : "First digit first", ui::kQuestion);
+  enter_here_ = &prompt.Add<Label>("Enter the digits here 👇", ui::kNote.WithColor(ui::kHint));
+}
+
+Step NumberForwardBackwardController::StartTest() {
+  co_await Instruct(data_.GetInstruction(backward_), Start::kAfterCountDown);
+  ShowHelpPanel(true);
+  co_await Practise();
+  co_await ReadyForExercise();
+  while (staircase_.IsOnTable()) {
+    co_await Ask(staircase_.digits());
+    ScoreAnswer();
+    co_await Wait(kNextItemDelay);
+  }
+  ShowScorePanel();
+}
+
+Step NumberForwardBackwardController::Practise() {
+  Fade(*practice_box_, 1);
+  co_await Ask(PracticeDigits(backward_));
+  const bool correct = answer_field_->answer() == expected_answer_;
+  practice_answer_->SetText(correct ? "Answer is Correct"
+                                    : "not quite\nCorrect Answer is " + expected_answer_);
+  PlaySound(correct ? "Correct" : "Wrong");
+  Fade(*practice_answer_, 1);
+  co_await Wait(kFeedbackSeconds);
+}
+
+Step NumberForwardBackwardController::ReadyForExercise() {
+  Fade(*practice_title_, 0, kQuickFade);
+  Fade(*practice_answer_, 0, kQuickFade).Delay(kFeedbackFadeDelay);
+  Fade(*enter_here_, 0).Delay(kHintFadeDelay);
+  Fade(*practice_box_, 0).Delay(kBoxFadeDelay);
+  Fade(*answer_field_, 0, kQuickFade, Ease::kOutBounce);
+  co_await Wait(kPracticeEndSeconds);
+  practice_box_->SetActive(false);
+  enter_here_->SetActive(false);
+  co_await Instruct("Ready for Exercise", Start::kAfterCountDown);
+}
+
+Step NumberForwardBackwardController::Ask(std::string digits) {
+  expected_answer_ = ExpectedAnswer(digits, backward_);
+  Fade(*answer_field_, 0, kQuickFade, Ease::kOutBounce);
+  question_text_->SetText("");
+  Fade(*question_card_, 1, kQuickFade);
+  co_await Wait(kLeadInSeconds);
+  for (const char digit : digits) {
+    question_text_->TypeText(std::string(1, digit), kDigitAppearSeconds).Eased(Ease::kInExpo);
+    co_await Wait(kDigitSeconds);
+  }
+  co_await NextFrame();
+  Fade(*question_card_, 0, kQuickFade, Ease::kOutBounce);
+  co_await Wait(kFieldDelay);
+  // The practice item, too, takes as many digits as the table's item has.
+  answer_field_->Open(Count(staircase_.digits()), Ease::kInBounce);
+  co_await WaitUntil([this] { return !answer_field_->is_open(); });
+}
+
+void NumberForwardBackwardController::ScoreAnswer() {
+  const std::string& answer = answer_field_->answer();
+  const bool correct = Trim(answer) == expected_answer_;
+  longest_answer_ = std::max(longest_answer_, Count(answer));
+  entries_.push_back({correct, answer_field_->response_time()});
+  staircase_.Move(correct);
+}
+
+void NumberForwardBackwardController::ShowScorePanel() {
+  const Totals totals = Totals::Of(entries_);
+  ScorePanel& scores = Complete();
+  scores.AddEntryRows(entries_);
+  scores.ShowTotals(totals, DigitSpanLevel(totals, longest_answer_, backward_));
+}
+
+}  // namespace nook::assessment

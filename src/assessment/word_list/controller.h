@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "assessment/frame/answer_gate.h"
+#include "assessment/frame/tap_pad.h"
+#include "assessment/frame/test_frame.h"
+#include "assessment/word_list/level.h"
+#include "assessment/word_list/rules.h"
+
+namespace nook::assessment {
+
+/// The word list test: words pass one at a time, and those that fit the prompt are to be tapped.
+class WordListController : public TestFrame {
+ public:
+  WordListController();
+
+  /// Whether a tap now would be a correct one.
+  bool awaits_tap() const { return gate_.is_open() && target_shown_; }
+
+ private:
+  Step StartTest() override;
+  Step PlayList(int index);
+  void ShowWord(const std::string& word, bool is_target);
+  void OnAnswerSubmit();
+  void ShowScorePanel();
+
+  const WordListContainer data_;
+  WordListSheet sheet_;
+  AnswerGate gate_;
+  bool target_shown_ = false;
+
+  Label& prompt_;
+  ui::Tray& tray_;
+  ui::Card& word_card_;
+  Label& word_;
+  TapPad& tap_pad_;
+};
+
+}  // namespace nook::assessment
