@@ -14,9 +14,12 @@
 #include "games/puzzles/puzzle_games.h"
 #include "games/words/clues/controller.h"
 #include "games/words/diamond_words/controller.h"
+#include "games/words/half_words/controller.h"
+#include "games/words/hidden_alphabets/controller.h"
 #include "games/words/letter_boxes/controller.h"
 #include "games/words/letter_shuffle/controller.h"
 #include "games/words/letter_swap/controller.h"
+#include "games/words/love_hate/controller.h"
 #include "games/words/missing_letter/controller.h"
 #include "games/words/poetry/controller.h"
 #include "games/words/sentence_maker/controller.h"
@@ -53,11 +56,11 @@ namespace {
 
 std::vector<GameRow> Quizzes() {
   return {
-      {"HALF WORDS", "🧩"},
+      {"HALF WORDS", "🧩", words::HalfWordsGame()},
 
-      {"HIDDEN ALPHABETS", "🔍"},
+      {"HIDDEN ALPHABETS", "🔍", words::HiddenAlphabetsGame()},
 
-      {"LOVE - HATE", "💞"},
+      {"LOVE - HATE", "💞", words::LoveHateGame()},
 
       {"TRIVIA", "🎓", words::TriviaGame()},
   };

@@ -194,7 +194,9 @@ void HudController::StartTimer() {
 
 void HudController::StopTimer() { timer_->TimerStop(); }
 
-void HudController::ResumeTime() { timer_->ResumeTimer(); }
+void HudController::ResumeTime() {
+  if (timer_->timeRemaining() > 0) timer_->ResumeTimer();
+}
 
 void HudController::OnFreezeButtonClicked() {
   if (StaticDatas::HintsInfo() < kFreezePrice) return store_->Open();

@@ -71,7 +71,7 @@ class HudController : public Node {
   /// For as long as last time; 30 seconds at first.
   void StartTimer();
   void StopTimer();
-  /// Leaves a frozen timer stopped.
+  /// Leaves a frozen timer stopped, and one that has run out.
   void ResumeTime();
 
   /// At the moment the time runs out. The time-end action follows after the time-over panel.

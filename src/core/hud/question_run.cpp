@@ -2,6 +2,7 @@
 
 #include "core/hud/hud_controller.h"
 #include "core/hud/option_row.h"
+#include "core/settings/static_datas.h"
 #include "core/settings/volumes.h"
 #include "engine/engine.h"
 
@@ -51,6 +52,7 @@ bool QuestionRun::is_last_question() const {
 void QuestionRun::OnStart() {
   hud_ = &HudController::Of(*this);
   Listen(hud_->time_ran_out, [this] { OnTimeRanOut(); });
+  hud_->ResetTimerText(plan_.seconds_per_question);
   const Action start = [this] { Run(StartGame()); };
   hud_->RegisteredEventStartGame(start);
   if (plan_.instruction.empty()) {
@@ -90,14 +92,23 @@ void QuestionRun::GotoQuestion(int number) {
 }
 
 void QuestionRun::Open() {
-  AcceptTaps();
-  hint_.Allow();
+  Release();
   StartTimer();
 }
 
 void QuestionRun::AcceptTaps() { phase_ = Phase::kOpen; }
 
 void QuestionRun::StartTimer() { hud_->StartTimer(plan_.seconds_per_question); }
+
+void QuestionRun::Hold() {
+  phase_ = Phase::kHeld;
+  hint_.Close();
+}
+
+void QuestionRun::Release() {
+  AcceptTaps();
+  hint_.Allow();
+}
 
 void QuestionRun::CheckSelectedAnswer(int index) {
   if (is_open()) Judge(option_row_->Judge(index));
@@ -149,6 +160,13 @@ void QuestionRun::ApplyLifeRule(Action go_on) {
       std::move(go_on), [this](bool isTryAgain) { GameOver(isTryAgain); }, true);
 }
 
+void QuestionRun::MissPart(Action go_on) {
+  Hold();
+  hud_->AnswerWrong(
+      std::move(go_on), [this](bool isTryAgain) { GameOver(isTryAgain); },
+      StaticDatas::LivesInfo() < 1);
+}
+
 void QuestionRun::OnTimeRanOut() {
   if (!plan_.time_out_ends_question) return;
   CloseQuestion();
@@ -172,6 +190,10 @@ Step QuestionRun::StepOn(Outcome outcome) {
 
 void QuestionRun::DoHint() {
   if (!hint_.Press([this] { return hud_->ReduceHint(); })) return;
+  if (!HasHint()) {
+    hud_->NoMatchFound();
+    return hint_.OnShown();
+  }
   PlayFeedback("Hint");
   pending_.Run(RunHint());
 }

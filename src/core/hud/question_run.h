@@ -52,7 +52,7 @@ struct RunPlan {
 /// pending(), as CreateQuestion() and ShowHint() do, dies when the question is over.
 class QuestionRun : public Node {
  public:
-  enum class Phase { kStarting, kBuilding, kOpen, kOver, kEnded };
+  enum class Phase { kStarting, kBuilding, kOpen, kHeld, kOver, kEnded };
   enum class Outcome { kRight, kWrong, kTimedOut };
 
   Phase phase() const { return phase_; }
@@ -80,6 +80,10 @@ class QuestionRun : public Node {
   void Open();
   void AcceptTaps();
   void StartTimer();
+  /// Between the parts of a question: takes no taps and gives no hint, while the timer runs on.
+  void Hold();
+  /// Takes taps and allows the hint, and leaves the timer as it is.
+  void Release();
 
   /// Plays "Correct" or "Wrong".
   static void SoundVerdict(bool right);
@@ -90,6 +94,9 @@ class QuestionRun : public Node {
   void AnswerWrong();
   /// Stops the question and asks the life rule; `go_on` runs unless that ends the run.
   void ApplyLifeRule(Action go_on);
+  /// The same for one part of a question, which goes on. The timer stops only for the free-life
+  /// dialog, and `go_on` resumes it if there is more to answer.
+  void MissPart(Action go_on);
   /// Ends the question without counting it or touching a life.
   void EndQuestion(Outcome outcome);
   /// For a game that counts something other than whole questions.
@@ -105,6 +112,8 @@ class QuestionRun : public Node {
   virtual Step CreateQuestion() = 0;
   /// Holds the verdict, takes the question away, and ends when the next one may begin.
   virtual Step ClearQuestion(Outcome outcome) = 0;
+  /// When not, a hint that was paid for shows the HUD's "no match" notice.
+  virtual bool HasHint() const { return true; }
   /// Ends when the hint may be repeated.
   virtual Step ShowHint();
   /// By default, judges an open question by the options of AddOptionRow().

@@ -1,0 +1,98 @@
+#include "games/words/quiz/pair_picker.h"
+
+#include "core/hud/hud_controller.h"
+#include "engine/engine.h"
+
+namespace nook::words {
+namespace {
+
+constexpr int kTileColumns = 3;
+constexpr float kTileGap = 18;
+constexpr float kFlightSeconds = 0.5f;
+constexpr float kJudgeDelay = 0.5f;
+
+}  // namespace
+
+PairPicker::PairPicker(PairRound round) : round_(std::move(round)) {}
+
+Node* PairPicker::NextTarget() const {
+  const std::vector<int> tiles = round_.Hint();
+  return tiles.empty() ? nullptr : tiles_[tiles.front()];
+}
+
+void PairPicker::AddTiles(Length height, float font_size) {
+  auto& tray = background().Add<ui::Tray>({.name = "Tiles", .height = height},
+                                          Layout::Grid(kTileColumns, kTileGap, {}, ui::kGap));
+  tiles_.resize(round_.texts().size());
+  for (const int number : round_.MixedOrder(engine().random())) {
+    auto& tile = tray.Add<WordTile>(round_.texts()[number], font_size);
+    tile.SetAction([this, number] { CheckAnswer(number); });
+    tile.SetScale(0);
+    tiles_[number] = &tile;
+  }
+}
+
+void PairPicker::RevealSlots() {
+  for (int pair = 0; pair < Count(slots_); ++pair) AppearInTurn(*slots_[pair], pair, "blockSpwan");
+}
+
+void PairPicker::RevealTiles(int tiles_per_turn) {
+  for (int number = 0; number < Count(tiles_); ++number) {
+    AppearInTurn(*tiles_[number], number / tiles_per_turn, "OptionAppear");
+  }
+}
+
+void PairPicker::EnableInteraction() {
+  slots_.front()->Invite();
+  Open();
+}
+
+Step PairPicker::ClearBoard() {
+  co_await ClearInTurn({tiles_.begin(), tiles_.end()});
+  co_await ClearInTurn({slots_.begin(), slots_.end()});
+}
+
+void PairPicker::CheckAnswer(int tile) {
+  // Not on pending(): a tile that was tapped in time lands and counts, even if the time runs out.
+  if (is_open()) Run(PlaceTile(tile));
+}
+
+Step PairPicker::PlaceTile(int tile) {
+  Hold();
+  SlotPair& pair = *slots_[round_.pairs_placed()];
+  round_.Pick(tile);
+  if (round_.is_finished()) hud().StopTimer();
+  PlaySound("Move");
+  co_await pair.Receive(tiles_[tile], &background(), kFlightSeconds);
+  if (round_.is_half_placed()) co_return GoOn();
+  co_await Wait(kJudgeDelay);
+  JudgePair();
+}
+
+void PairPicker::JudgePair() {
+  const int pair = round_.pairs_placed() - 1;
+  const bool right = round_.IsRight(pair);
+  slots_[pair]->ShowVerdict(right);
+  SoundVerdict(right);
+  OnPairJudged(right);
+  // A time-out is already asking the life rule.
+  if (right || hud().isTimerOver()) return GoOn();
+  MissPart([this] { GoOn(); });
+}
+
+void PairPicker::GoOn() {
+  if (hud().isTimerOver()) return;
+  if (round_.is_finished()) {
+    return EndQuestion(round_.IsFaultless() ? Outcome::kRight : Outcome::kWrong);
+  }
+  slots_[round_.pairs_placed()]->Invite();
+  hud().ResumeTime();
+  Release();
+}
+
+Step PairPicker::ShowHint() {
+  for (const int tile : round_.Hint()) tiles_[tile]->FlashHint();
+  co_await Wait(kSwellSeconds);
+}
+
+}  // namespace nook::words
