@@ -22,8 +22,7 @@ class Tut_HiddenAlphabets : public Demo {
  private:
   Step Play() override {
     constexpr float kDemoKeyHeight = 92;
-    constexpr Insets kWordMargin{160, 0};
-    const Place place{.height = kFill, .margin = kWordMargin};
+    const Place place{.width = 560, .height = 128};
     const std::vector<WordBox*> tiles{&stage().Add<WordBox>(place, "PICNIC", 3),
                                       &stage().Add<WordBox>(place, "DOLPHIN", 1)};
     auto& keyboard = stage().Add<AlphabetKeys>(kDemoKeyHeight);

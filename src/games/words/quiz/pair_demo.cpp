@@ -8,8 +8,6 @@ namespace {
 
 constexpr float kFlightSeconds = 1;
 constexpr float kFontSize = 60;
-/// The height of the tiles, in slots.
-constexpr float kOptionsShare = 2.5f;
 
 }  // namespace
 
@@ -20,8 +18,7 @@ PairDemo::PairDemo(std::vector<std::string> helpText, std::array<std::string, kT
       indexes_options_(indexesOptions) {}
 
 void PairDemo::ShowOptions() {
-  Node& grid = stage().Add({.height = Share(kOptionsShare)},
-                           Layout::Grid(2, ui::kGap, {}, {kSideRoom, ui::kGap}));
+  Node& grid = stage().Add(Layout::Grid(2, ui::kGap, {0, kRowHeight}, {kSideRoom, ui::kGap}));
   for (int place = 0; place < kTiles; ++place) {
     options_[place] = &grid.Add<WordTile>(options_name_[place], kFontSize);
   }

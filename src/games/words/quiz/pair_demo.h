@@ -25,12 +25,13 @@ class PairDemo : public Demo {
   template <class Pair>
   void ShowSlots() {
     for (SlotPair*& pair : slots_) {
-      pair = &stage().Add<Pair>({.height = kFill, .margin = {kSideRoom, 0}});
+      pair = &stage().Add<Pair>({.height = kRowHeight, .margin = {kSideRoom, 0}});
     }
   }
 
  private:
   static constexpr float kSideRoom = 120;
+  static constexpr float kRowHeight = 136;
 
   Step Play() override;
 

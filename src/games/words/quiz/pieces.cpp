@@ -11,6 +11,7 @@ namespace nook::words {
 namespace {
 
 constexpr float kSwell = 1.1f;
+constexpr float kWordMargin = 10;
 constexpr float kStrikeSeconds = 0.3f;
 constexpr float kStrikeWidth = 5;
 constexpr float kStrikeOverhang = 10;
@@ -52,6 +53,7 @@ void MarkCorner(ui::Mark& mark, bool right) {
 
 WordTile::WordTile(std::string word, float font_size) : Tile(std::move(word)) {
   SetFontSize(font_size);
+  label().SetMargin({kWordMargin, 0});
   SetSound("");
 }
 

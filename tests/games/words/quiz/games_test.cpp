@@ -220,6 +220,21 @@ TEST_F(WordQuiz, TheTimerWaitsForTheFreeLifeVideo) {
 
 // --- All three ---
 
+TEST_F(WordQuiz, AWinOpensTheNextLevelInTheMenu) {
+  for (const char* game : {kHalfWords, kHiddenAlphabets, kLoveHate}) {
+    driver.Start("MainMenu");
+    driver.TapWhenReady("Close");
+    driver.TapWhenReady(driver.Await(game));
+    driver.TapWhenReady("Level1");
+    driver.UntilScene("Games");
+    SolveQuestionRun(driver);
+    driver.Tap("Home");
+    driver.TapWhenReady("Level2");
+    driver.UntilScene("Games");
+    EXPECT_EQ(Stored("GameLevel"), 1) << game;
+  }
+}
+
 TEST_F(WordQuiz, DemosPlayToTheEndAndBeginAgain) {
   const std::pair<const char*, const char*> cases[] = {{kHalfWords, "PENCIL"},
                                                        {kHiddenAlphabets, "DOLPHIN"},
