@@ -39,6 +39,17 @@ bool MayBreakBefore(const Characters& characters, int index) {
          (previous.face == Face::kEmoji && current.face == Face::kEmoji);
 }
 
+// From `begin` to the next place where a line may end.
+float WordWidth(const Characters& characters, int begin) {
+  float width = 0;
+  for (int i = begin; i < static_cast<int>(characters.size()); ++i) {
+    if (characters[i].code == U' ' || characters[i].code == U'\n') break;
+    if (i > begin && MayBreakBefore(characters, i)) break;
+    width += characters[i].advance;
+  }
+  return width;
+}
+
 Line NextLine(const Characters& characters, int begin, float max_width) {
   const int count = static_cast<int>(characters.size());
   std::optional<Line> at_last_break;
@@ -51,7 +62,9 @@ Line NextLine(const Characters& characters, int begin, float max_width) {
     pen += character.advance;
     if (character.code == U' ') continue;
     if (pen > max_width && i > begin && character.starts_cluster) {
-      return at_last_break.value_or(Line{begin, i, inked, true});
+      // A word that must be broken anyway gains nothing by starting a line of its own.
+      const bool moves = at_last_break && WordWidth(characters, at_last_break->end) <= max_width;
+      return moves ? *at_last_break : Line{begin, i, inked, true};
     }
     inked = pen;
   }

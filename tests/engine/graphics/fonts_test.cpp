@@ -35,6 +35,7 @@ TEST_F(FontsTest, BreaksLinesWhereTheScriptAllows) {
       {"one two", "one two", 1, false},      {"one two one", "one two", 2, false},
       {"one\n\ntwo\n", "one two", 4, false}, {"well-known", "known", 2, false},
       {"oooooooo", "ooooo", 2, true},        {"日本語の文章", "日本語", 2, false},
+      {"o oooooooo", "oooooo", 2, true},
   };
   for (const auto& test : cases) {
     const float width = fonts_.Measure(test.widest_line, 48).x;
