@@ -95,6 +95,11 @@ WordStock::Words WordStock::Posable(int shortest, int longest, int reach) const 
   return words;
 }
 
+bool WordStock::SuggestsScreened(std::string_view pattern) const {
+  const std::string wanted = ToLower(pattern);
+  return std::ranges::any_of(screened_, [&](auto word) { return FitsGaps(word, wanted); });
+}
+
 WordStock::Words WordStock::Matching(std::string_view pattern) const {
   const std::string wanted = ToLower(pattern);
   Words words;

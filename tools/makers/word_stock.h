@@ -38,6 +38,8 @@ class WordStock {
   bool IsPosable(std::string_view word, int reach = kAnyCommon) const;
   /// A word that a puzzle must not show or suggest, not even by accident.
   bool IsScreened(std::string_view word) const { return screened_.Contains(word); }
+  /// Whether such a word fits a pattern with '_' for any letter.
+  bool SuggestsScreened(std::string_view pattern) const;
   /// The posable words of these lengths, the most used first.
   Words Posable(int shortest, int longest, int reach = kAnyCommon) const;
 

@@ -87,6 +87,21 @@ TEST_F(Frame, TheLastLevelIsRecordedWithoutANextButton) {
   EXPECT_TRUE(StaticDatas::CheckCompleteLevel("WORD FLOW", 29));
 }
 
+TEST_F(Frame, AWonLevelOpensTheNextOnTheLevelScreen) {
+  driver.Start();
+  StaticDatas::isShowedOffer() = true;
+  for (const char* level : {"Level1", "Level2"}) {
+    driver.TapWhenReady("NINE WORDS");
+    driver.TapWhenReady(level);
+    driver.UntilReady("Btn_OK");
+    driver.Solve();
+    driver.Tap("MainMenuButton");
+    driver.UntilScene(kMainMenuScene);
+  }
+  EXPECT_TRUE(StaticDatas::CheckCompleteLevel("NINE WORDS", 1));
+  EXPECT_EQ(StaticDatas::HintsInfo(), 260);
+}
+
 TEST_F(Frame, TwoGamesAlsoStoreTheirProgressOnNext) {
   for (const char* game : {"NAME THE CHILD", "NINE WORDS"}) {
     driver.Open(game, 2);

@@ -136,6 +136,8 @@ TEST(Dictionaries, KnowTheirKindOfWord) {
   Lexicon lexicon(assets);
   const std::tuple<DictionaryType, std::string, std::string> cases[] = {
       {PluralDic, "dogs boxes ladies wolves mice women", "dog glass quickly"},
+      {CreatureDic, "cat cats wolves geese", "table"},
+      {FruitsAndVegetableDic, "pea carrots cherries potatoes", "cheese"},
       {Nouns, "station nation attention table", "quickly beautiful"},
       {ThreeSyllableNoun, "banana argument quality", "table beautiful"},
       {ThreeSyllableAdjective, "beautiful dangerous important", "banana careful"},

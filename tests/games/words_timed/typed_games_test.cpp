@@ -1,4 +1,5 @@
 #include "engine/base/strings.h"
+#include "games/words_timed/alphabet_treasures/level.h"
 #include "games/words_timed/continuous_words/level.h"
 #include "games/words_timed/letter_change/level.h"
 #include "games/words_timed/timed_test.h"
@@ -15,7 +16,7 @@ using TypedGames = TimedTest;
 TEST_F(TypedGames, AnAcceptedVolvogramIsLockedButItsRepeatLoses) {
   Begin("VOLVOGRAMS");
   const std::string answer = player.Level<VolvogramData>().hints.OptionAt(0, 1);
-  player.Enter(0, "");
+  player.Enter(0, " ");
   driver.Until(kEmptyBox, 1);
   player.Enter(0, ToLower(answer));
   driver.Tap(Field(0));
@@ -81,9 +82,19 @@ TEST_F(TypedGames, AlphabetTreasuresLosesOnAWrongOrRepeatedWord) {
 
 TEST_F(TypedGames, AlphabetTreasuresHintsPassOverGivenAndHalfTypedWords) {
   Begin("ALPHABET TREASURES");
-  player.Enter(0, "back");
+  player.Enter(0, player.Level<AlphabetTeasuresData>().hints.OptionAt(0, 0));
   driver.Type("bu");
   for (int answer = 1; answer < 9; ++answer) EXPECT_EQ(Hint(), 1);
+  EXPECT_TRUE(player.AwaitEnd());
+}
+
+TEST_F(TypedGames, ASentenceWithAStrayBlankStaysOpenAndThePlayerIsToldWhy) {
+  Begin("ALPHABET TREASURES", 4);
+  for (int answer = 0; answer < 6; ++answer) Hint();
+  player.AwaitQuestion(2);
+  player.Enter(0, "tim talks ");
+  driver.Until("Take out the extra space.", 1);
+  player.Enter(0, "tim talks");
   EXPECT_TRUE(player.AwaitEnd());
 }
 

@@ -34,11 +34,6 @@ std::string WordDealer::WithGaps(std::string word, int gaps) {
   return word;
 }
 
-bool WordDealer::SuggestsScreened(const std::string& pattern) const {
-  return std::ranges::any_of(stock_.Matching(pattern),
-                             [&](const std::string& word) { return stock_.IsScreened(word); });
-}
-
 bool WordDealer::ShowsScreened(const std::string& letters) const {
   constexpr int kShortest = 4;
   for (int start = 0; start < Count(letters); ++start) {

@@ -50,9 +50,7 @@ class WordDealer {
 
   /// `word` with '_' for `gaps` of its letters.
   std::string WithGaps(std::string word, int gaps);
-  /// Whether some word that we would not show fits a pattern with gaps.
-  bool SuggestsScreened(const std::string& pattern) const;
-  /// Whether such a word, of four letters or more, can be read anywhere in `letters`.
+  /// Whether a screened word, of four letters or more, can be read anywhere in `letters`.
   bool ShowsScreened(const std::string& letters) const;
   /// How many words within `reach` pass; the test gets them in capitals.
   int CountCommon(int reach, const Test& test) const;

@@ -195,8 +195,8 @@ std::optional<Question> Ask(const Kind& kind, WordDealer& dealer, std::set<std::
       return words::Answers(typed, question, dealer.stock().lexicon());
     };
     const auto is_screened = [&](auto& text) { return dealer.stock().IsScreened(text); };
-    const bool is_rude_run =
-        question.notisBegining && dealer.SuggestsScreened('_' + question.includeSpecificLetters);
+    const bool is_rude_run = question.notisBegining &&
+                             dealer.stock().SuggestsScreened('_' + question.includeSpecificLetters);
     if (!is_rude_run && std::ranges::none_of(SplitWords(question.question), is_screened) &&
         dealer.CountCommon(kFamiliar, answers) >= kind.fewest_answers) {
       return question;

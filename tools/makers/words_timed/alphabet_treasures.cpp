@@ -20,18 +20,22 @@ using Question = AlphabetTeasuresQuestionsInfo;
 
 constexpr int kQuestionsInLevel = 3;
 constexpr int kLevelsOfThreeWords = 10;
-/// A question is fair when there are this many answers for each one that it asks for.
-constexpr int kChoicePerAnswer = 2;
-/// The most used words, such as "does", are plurals only by accident.
-constexpr int kLittleWords = 400;
+/// A question is fair when most players know this many more answers than it asks for.
+constexpr int kSpareAnswers = 2;
+/// Hints for ordinary words are drawn from this many of the best known for each one needed.
+constexpr int kBestKnownPerHint = 4;
+
+/// The lists accept these, but a player might well dispute their kind or their syllables.
+constexpr std::string_view kDoubtfulHints[] = {"does",      "goes",      "says",      "solely",
+                                               "subtly",    "basically", "literally", "seventy",
+                                               "generally", "scholarly", "specially"};
 
 const LevelTexts kTexts{
-    "Type words that fit the question, one at a time: for \"Creatures that begin with B\", BEAR "
-    "and "
-    "BEE would do.\n\nA word is judged when you press Enter or leave its box. One that breaks a "
-    "rule, "
-    "is not in our list or comes twice loses the level.",
-    "Type a word that fits, then press Enter."};
+    "Type words that fit the question, one at a time: for \"Creatures that begin with B\", "
+    "BEAR and BEE would do.\n\n"
+    "A word is judged when you press Enter or leave its box. If it breaks a rule, is not in "
+    "our list or is a repeat, the level is lost.",
+    "Type an answer that fits, then press Enter."};
 
 /// Builds a question and its text together, so that the text states every rule.
 class Ask {
@@ -158,21 +162,26 @@ std::vector<Ask> AllQuestions() {
   // clang-format on
 }
 
-/// The answers to a question, the best known first.
-Texts Answers(const Question& question, WordStock& stock, const KnownNames& known) {
-  const WordList& list = stock.lexicon().List(DictionaryPath(question.dictionary));
+/// Whether a dictionary word makes a good hint for a question of that kind.
+bool IsClearCase(DictionaryType kind, const std::string& word, const WordStock& stock) {
+  if (Has(kDoubtfulHints, word)) return false;
+  if (kind != PluralDic)
+    return stock.IsPosable(word) || (kind == ThreeSyllableAdverb && stock.IsCommon(word));
+  return word.ends_with('s') && stock.IsCommon(word) && !stock.IsPosable(word);
+}
+
+/// The answers to a question that most players know.
+Texts KnownAnswers(const Question& question, WordStock& stock, const KnownNames& known) {
+  const DictionaryType kind = question.dictionary;
+  const WordList& list = stock.lexicon().List(DictionaryPath(kind));
   Texts answers;
-  for (const std::string_view word : list) {
-    const bool from_dictionary = DictionaryPath(question.dictionary).starts_with("dictionaries");
-    if (from_dictionary && !stock.IsCommon(word)) continue;
-    if (question.dictionary == PluralDic && stock.IsCommon(word, kLittleWords)) continue;
-    if (JudgeWord(question, ToUpper(word), list) == Ruling::kAccepted) answers.emplace_back(word);
+  for (const std::string& word : known.Has(kind) ? known.Of(kind) : stock.common()) {
+    if (!known.Has(kind) && !IsClearCase(kind, word, stock)) continue;
+    if (JudgeWord(question, ToUpper(word), list) == Ruling::kAccepted)
+      answers.push_back(ToLower(word));
   }
-  const bool names = question.dictionary <= PlacesNames;
-  std::ranges::stable_sort(answers, {}, [&](const std::string& word) {
-    if (names) return std::pair(!known.Knows(question.dictionary, word), 0);
-    return std::pair(question.dictionary != PluralDic && !stock.IsPosable(word), stock.Rank(word));
-  });
+  const int wanted = kBestKnownPerHint * question.TotalWord;
+  if (!known.Has(kind) && Count(answers) > wanted) answers.resize(wanted);
   return answers;
 }
 
@@ -194,8 +203,9 @@ void MakeAlphabetTreasures(Workshop& workshop) {
         hints.push_back(sentences[number % sentences.size()]);
         continue;
       }
-      Texts& answers = hints.emplace_back(Answers(question, stock, known));
-      Require(Count(answers) >= kChoicePerAnswer * question.TotalWord, "\"{}\" is too hard",
+      Texts& answers =
+          hints.emplace_back(workshop.random().Shuffled(KnownAnswers(question, stock, known)));
+      Require(Count(answers) >= question.TotalWord + kSpareAnswers, "\"{}\" is too hard",
               question.questions);
       answers.resize(question.TotalWord);
     }

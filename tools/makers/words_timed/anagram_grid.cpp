@@ -1,4 +1,5 @@
-// Small crosswords of common words. Letters are given until the tiles fit in one way only.
+// Small crosswords of common words, with a few letters given, into which the tiles fit in one way
+// only.
 
 #include <algorithm>
 #include <optional>
@@ -16,10 +17,11 @@ namespace {
 
 constexpr int kLevelsOfOneShape = 5;
 constexpr int kAttempts = 5000;
+constexpr int kPuzzlesOfOneSolution = 20;
 
 struct Shape {
   Crossword cells;
-  int fewest_given;
+  int given;
   int reach;
 };
 
@@ -33,17 +35,15 @@ const Shape kShapes[] = {
 };
 
 const LevelTexts kTexts{
-    "Drag every tile into the grid so that it spells words both across and down. Each group of "
-    "tiles "
-    "holds the missing letters of one row, in order from the top: T, A and C could make "
-    "CAT.\n\nThen "
-    "press Check. Only one grid is right, and one wrong letter loses the level.",
+    "Drag every tile into the grid so that it spells words both across and down. The first "
+    "group of tiles fills the top row, the next group the second row, and so on: T, A and C "
+    "could make CAT.\n\n"
+    "Then press Check. Only one grid is right, and one wrong letter loses the level.",
     "Make words across and down.\nEach group of tiles fills one row."};
 
 /// A filling with no word twice, and few that earlier levels had.
-Crossword FindSolution(const Shape& shape, const WordStock& stock, FreshWords& fresh,
+Crossword FindSolution(const Shape& shape, const GridFiller& filler, const FreshWords& fresh,
                        Random& random) {
-  const GridFiller filler(stock.Posable(3, Count(shape.cells), shape.reach));
   std::optional<Crossword> solution;
   for (int attempt = 0; !solution; ++attempt) {
     Require(attempt < kAttempts, "a shape has no more fillings");
@@ -57,7 +57,6 @@ Crossword FindSolution(const Shape& shape, const WordStock& stock, FreshWords& f
       return !solution;
     });
   }
-  for (const std::string& word : EntriesOf(*solution)) fresh.Use(word);
   return *solution;
 }
 
@@ -79,13 +78,12 @@ bool HasOneSolution(const Crossword& puzzle, const Crossword& solution, const Gr
   return solutions == 1;
 }
 
-/// Gives letters away, always in a row that has the most open, so that every row keeps some tiles.
-Crossword MakePuzzle(const Shape& shape, const Crossword& solution, const GridFiller& judge,
-                     Random& random) {
+/// Gives letters away, mostly in rows that have many open, so that every row keeps some tiles.
+Crossword WithGivenLetters(const Shape& shape, const Crossword& solution, Random& random) {
   Crossword puzzle = shape.cells;
   const int size = Count(puzzle);
   const auto open_in = [&](int row) { return std::ranges::count(puzzle[row], kOpenCell); };
-  for (int given = 0; given < shape.fewest_given || !HasOneSolution(puzzle, solution, judge);) {
+  for (int given = 0; given < shape.given;) {
     const int row = random.Range(0, size);
     const int column = random.Range(0, size);
     if (puzzle[row][column] != kOpenCell || open_in(row) < open_in(random.Range(0, size))) continue;
@@ -94,6 +92,17 @@ Crossword MakePuzzle(const Shape& shape, const Crossword& solution, const GridFi
     ++given;
   }
   return puzzle;
+}
+
+/// None for a solution that would need more letters given, which would leave nothing to think
+/// about.
+std::optional<Crossword> FindPuzzle(const Shape& shape, const Crossword& solution,
+                                    const GridFiller& judge, Random& random) {
+  for (int attempt = 0; attempt < kPuzzlesOfOneSolution; ++attempt) {
+    const Crossword puzzle = WithGivenLetters(shape, solution, random);
+    if (HasOneSolution(puzzle, solution, judge)) return puzzle;
+  }
+  return std::nullopt;
 }
 
 AnagramGridData LevelOf(const Crossword& puzzle, const Crossword& solution, Random& random) {
@@ -118,10 +127,15 @@ void MakeAnagramGrid(Workshop& workshop) {
   FreshWords fresh(random);
   LevelBook<AnagramGridData> book;
   for (const Shape& shape : kShapes) {
-    for (int number = 0; number < kLevelsOfOneShape; ++number) {
-      const Crossword solution = FindSolution(shape, stock, fresh, random);
-      const auto level = LevelOf(MakePuzzle(shape, solution, judge, random), solution, random);
+    const GridFiller filler(stock.Posable(3, Count(shape.cells), shape.reach));
+    for (int made = 0; made < kLevelsOfOneShape;) {
+      const Crossword solution = FindSolution(shape, filler, fresh, random);
+      const std::optional<Crossword> puzzle = FindPuzzle(shape, solution, judge, random);
+      if (!puzzle) continue;
+      for (const std::string& word : EntriesOf(solution)) fresh.Use(word);
+      const AnagramGridData level = LevelOf(*puzzle, solution, random);
       book.Add(level, HintLevelData::OfAnswers(level.Grid().Solution()));
+      ++made;
     }
   }
   book.Write(workshop);

@@ -9,10 +9,8 @@ namespace {
 
 const LevelTexts kTexts{
     "The sentence has lost its spaces. Tap between two letters and type a space, until "
-    "\"Dogscanswim\" "
-    "reads \"Dogs can swim\". Then press Check.\n\nEvery space, letter and capital must be right, "
-    "or "
-    "the level is lost.",
+    "\"Dogscanswim\" reads \"Dogs can swim\".\n\n"
+    "Then press Check. Every space, letter and capital must be right, or the level is lost.",
     "Put the spaces back into the sentence."};
 
 void MakeContinuousWords(Workshop& workshop) {

@@ -17,14 +17,27 @@ constexpr int kLevels = 30;
 constexpr int kSmallLevels = 20;
 constexpr int kAttempts = 200000;
 
-constexpr std::string_view kInstruction =
-    "Lay each word in a row of the grid. In the right order, the two green diagonals spell hidden "
-    "words from the top down: the rows CARD, BOAT, MILE and FAST hide COLT on one of them.\n\nFill "
-    "every "
-    "cell, "
-    "then press Check. Only the diagonals are judged, and they must be the hidden words.";
+constexpr std::string_view kHelp =
+    "Lay a word in each row to spell two diagonals.\nThe one from the top left starts with {}.";
 
 Texts CellsOf(const Texts& rows) { return LettersOf(Join(rows, "")); }
+
+/// With the rows of a solved square as its example.
+std::string InstructionWith(const Texts& rows) {
+  const auto [main, other] = ReadDiagonals(CellsOf(rows), Count(rows));
+  return fmt::format(
+      "Lay each word in a row of the grid. In the right order, the two green diagonals spell "
+      "hidden words from the top down: the rows {} hide {} and {}.\n\n"
+      "Fill every cell, then press Check. If the diagonals are not the two hidden words, the "
+      "level is lost.",
+      Join(rows, ", "), main, other);
+}
+
+/// "CONS" or "SUED", which the word stock takes for words of their own.
+bool LooksInflected(const std::string& word, const WordStock& stock) {
+  return (word.ends_with('S') || word.ends_with("ED")) &&
+         stock.general().Contains(word.substr(0, word.size() - 1));
+}
 
 /// A word for each row, holding that row's letters of both diagonals; none if some row has none.
 Texts FindRows(const Diagonals& diagonals, const Texts& words, const FreshWords& fresh,
@@ -61,6 +74,7 @@ bool HasOneOrder(const Texts& solution, const WordList& words) {
 Texts FindSolution(int size, int reach, const WordStock& stock, FreshWords& fresh, Random& random) {
   Texts words = stock.Posable(size, size, reach);
   for (std::string& word : words) word = ToUpper(word);
+  std::erase_if(words, [&](const std::string& word) { return LooksInflected(word, stock); });
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     const Diagonals diagonals{random.Pick(words), random.Pick(words)};
     const auto& [main, other] = diagonals;
@@ -75,13 +89,10 @@ Texts FindSolution(int size, int reach, const WordStock& stock, FreshWords& fres
   throw DataError("no more words have two diagonals");
 }
 
-XWordsData LevelOf(const Texts& rows, Random& random) {
+XWordsData LevelOf(const Texts& rows, const std::string& instruction, Random& random) {
   const int size = Count(rows);
   const auto [main, other] = ReadDiagonals(CellsOf(rows), size);
-  const LevelTexts texts{std::string(kInstruction),
-                         fmt::format("Lay a word in each row to spell two diagonals.\nThe one from "
-                                     "the top left starts with {}.",
-                                     main.front())};
+  const LevelTexts texts{instruction, fmt::format(kHelp, main.front())};
   XWordsData level{texts, rows, static_cast<TableSize>(size), {main, other}, {}};
   while (level.words == rows) random.Shuffle(level.words);
   for (int cell = 0; cell < size * size; ++cell) {
@@ -95,11 +106,14 @@ XWordsData LevelOf(const Texts& rows, Random& random) {
 void MakeCrosswords(Workshop& workshop) {
   const WordStock stock(workshop.assets());
   FreshWords fresh(workshop.random());
+  const std::string instruction =
+      InstructionWith(FindSolution(4, kEveryday, stock, fresh, workshop.random()));
   LevelBook<XWordsData> book;
   for (int number = 0; number < kLevels; ++number) {
     const Texts rows = FindSolution(number < kSmallLevels ? 4 : 5, ReachAt(number, kLevels), stock,
                                     fresh, workshop.random());
-    book.Add(LevelOf(rows, workshop.random()), HintLevelData::OfAnswers(CellsOf(rows)));
+    book.Add(LevelOf(rows, instruction, workshop.random()),
+             HintLevelData::OfAnswers(CellsOf(rows)));
   }
   book.Write(workshop);
 }

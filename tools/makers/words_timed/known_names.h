@@ -7,15 +7,14 @@
 
 namespace nook::makers {
 
-/// The boys, girls and places that most players know. Levels pose and hint at these; the games
-/// accept many more.
+/// The boys, girls, places, creatures, fruits and vegetables that most players know. Levels pose
+/// and hint at these; the games accept many more.
 class KnownNames {
  public:
   explicit KnownNames(const Workshop& workshop);
 
+  bool Has(DictionaryType kind) const { return names_.contains(kind); }
   const Texts& Of(DictionaryType kind) const { return names_.at(kind); }
-  /// In any case.
-  bool Knows(DictionaryType kind, std::string_view name) const;
 
  private:
   std::map<DictionaryType, Texts> names_;

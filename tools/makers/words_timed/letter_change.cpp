@@ -14,12 +14,11 @@ constexpr int kLevels = 30;
 constexpr int kExamples = 2;
 
 const LevelTexts kTexts{
-    "Change the underlined letter to make another word of the same length: SAND can become SEND. "
-    "The "
-    "other letters may move or repeat, so DENS counts too.\n\nOnce all four boxes are full they "
-    "are "
-    "judged, and one wrong word loses the level.",
-    "Change the underlined letter to make a word.\nThe other letters may move or repeat."};
+    "Put a new letter in the underlined place to make another word: SAND can become SEND. The "
+    "other letters may swap places or repeat, so DENS counts too.\n\n"
+    "The words are judged as soon as all four boxes are full, and one wrong word loses the "
+    "level.",
+    "Put a new letter in the underlined place.\nThe other letters may swap or repeat."};
 
 struct Stage {
   int until_level;
@@ -37,17 +36,23 @@ class ChangeFinder {
   explicit ChangeFinder(Workshop& workshop)
       : random_(workshop.random()), stock_(workshop.assets()), fresh_(random_) {}
 
+  /// Neither the word nor its answer comes elsewhere in the level, and no change makes a word that
+  /// is unfit for a family.
   LetterChangeQuestions Find(const Stage& stage, int reach) {
     LetterChangeQuestions found;
     fresh_.Take(stock_.Posable(stage.letters, stage.letters, reach), [&](const std::string& word) {
       found = {word, "", random_.Index(word)};
-      const Texts answers = Changes(found, reach);
-      if (Count(answers) < stage.choices) return false;
+      Texts answers = Changes(found, reach);
+      std::erase_if(answers, [&](const std::string& answer) { return Has(in_level_, answer); });
+      if (Count(answers) < stage.choices || Has(in_level_, word)) return false;
       found.answer = random_.Pick(answers);
-      return true;
+      return !stock_.SuggestsScreened(std::string(word).replace(found.changeIndex, 1, "_"));
     });
+    in_level_.insert(in_level_.end(), {found.question, found.answer});
     return found;
   }
+
+  void StartLevel() { in_level_.clear(); }
 
  private:
   Texts Changes(const LetterChangeQuestions& word, int reach) const {
@@ -65,11 +70,13 @@ class ChangeFinder {
   Random& random_;
   WordStock stock_;
   FreshWords fresh_;
+  Texts in_level_;
 };
 
 void AddLevel(const Stage& stage, int reach, ChangeFinder& finder,
               LevelBook<LetterChangeLevelData>& book) {
   LetterChangeLevelData level{kTexts, {}, {}};
+  finder.StartLevel();
   while (Count(level.exampleQuestion) < kExamples) {
     level.exampleQuestion.push_back(finder.Find({0, std::min(stage.letters, 4), 0, 1}, reach));
   }

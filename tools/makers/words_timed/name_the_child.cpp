@@ -20,10 +20,10 @@ constexpr int kFewestChoices = 2;
 constexpr int kAttempts = 20000;
 
 const LevelTexts kTexts{
-    "Give each couple's child a real four-letter name, using only letters from the parents' names: "
-    "John and Mary could have a Nora.\n\nA letter may be used twice, and a parent's own name "
-    "counts. "
-    "The name is judged at its fourth letter, and a refused one loses the level.",
+    "Give each couple's child a four-letter name, using only letters from the parents' names: "
+    "John and Mary could have a Nora. Letters may repeat, and a parent's own name counts.\n\n"
+    "A name is judged at its fourth letter. If it is not in our list or uses another letter, "
+    "the level is lost.",
     "Use the parents' letters; they may repeat."};
 
 class FamilyMaker {

@@ -38,15 +38,20 @@ NineWordsData LevelOf(const Plan& plan) {
   level.isFirstLetterVowel = plan.vowel_first;
   level.CanContainVowels = !plan.only_vowel.empty();
   level.vowelWord = plan.only_vowel;
-
-  level.instructionMessage = lengths ? "Type nine words of the lengths shown."
-                                     : "Type nine words with the initials shown.";
-  if (level.CanContainVowels) {
-    level.instructionMessage +=
-        fmt::format("\nUse the vowel {} and no other (Y is fine).", plan.only_vowel);
-  }
-  if (plan.vowel_first) level.instructionMessage += "\nEach must begin with a vowel.";
   return level;
+}
+
+/// States the level's rules, with a word for its first box as the example.
+std::string InstructionFor(const NineWordsData& level, const std::string& example) {
+  std::string text = level.checkEveryWordLength
+                         ? "Type nine words, each with as many letters as its box shows."
+                         : "Type nine words, each beginning with the letter on its box.";
+  if (level.CanContainVowels) {
+    text += fmt::format(" Each must contain {} and no other vowel (Y is fine).", level.vowelWord);
+  }
+  if (level.isFirstLetterVowel) text += " Each must begin with a vowel (not Y).";
+  return text + fmt::format(" For {}, {} would do.\n\n", level.wordsData.front(), example) +
+         "Then press Check. A word that breaks a rule loses the level.";
 }
 
 void MakeNineWords(Workshop& workshop) {
@@ -59,10 +64,10 @@ void MakeNineWords(Workshop& workshop) {
       const auto fits = [&](const std::string& word) { return FitsField(level, field, word); };
       Require(std::ranges::count_if(known, fits) >= kFewestAnswers, "field {} of {} is too hard",
               field, plan.prompts);
-      if (field > 0) continue;
-      level.instructionMessage += fmt::format("\nFor {}, {} would do.", level.wordsData[field],
-                                              ToUpper(*std::ranges::find_if(known, fits)));
     }
+    const auto fits_first = [&](const std::string& word) { return FitsField(level, 0, word); };
+    level.instructionMessage =
+        InstructionFor(level, ToUpper(*std::ranges::find_if(known, fits_first)));
     book.Add(level);
   }
   book.Write(workshop);

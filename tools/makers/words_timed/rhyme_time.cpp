@@ -20,10 +20,9 @@ constexpr int kWidestGrid = 11;
 constexpr int kChoice = 16;
 
 const LevelTexts kTexts{
-    "Each clue describes two words that rhyme: \"a damp aeroplane\" is a WET JET. Drag "
-    "letters into the row with the clue's number. The green column spells a word too.\n\nThe grid "
-    "is "
-    "judged when its last gap is filled, and one wrong letter loses the level.",
+    "Each clue describes two words that rhyme: \"a large hairpiece\" is a BIG\u00A0WIG. Drag "
+    "letters into the row with the clue's number. The green column spells a word too.\n\n"
+    "The grid is judged when its last gap is filled, and one wrong letter loses the level.",
     "Answer each clue with two words that rhyme."};
 
 struct Pair {
@@ -52,8 +51,9 @@ bool Stack(const std::string& key, const std::vector<Pair>& pairs, int widest,
            std::vector<Row>& rows) {
   if (rows.size() == key.size()) return true;
   for (const Pair& pair : pairs) {
-    if (std::ranges::any_of(rows, [&](auto& row) { return row.pair.words == pair.words; }))
+    if (std::ranges::any_of(rows, [&](auto& row) { return row.pair.words == pair.words; })) {
       continue;
+    }
     for (int place = 0; place < Count(pair.words); ++place) {
       if (pair.words[place] != key[rows.size()]) continue;
       rows.push_back({pair, place});

@@ -3,7 +3,7 @@
 #include "engine/base/lists.h"
 #include "engine/base/strings.h"
 #include "games/words_timed/common/letters.h"
-#include "games/words_timed/rows_and_columns/rules.h"
+#include "games/words_timed/rows_and_columns/level.h"
 #include "makers/word_stock.h"
 #include "makers/words_timed/level_book.h"
 
@@ -19,20 +19,25 @@ constexpr int kShortestWord = 4;
 constexpr int kMostFittingLetters = 4;
 
 const LevelTexts kTexts{
-    "Every row lacks one letter. Drag a letter into each gap so that the row spells a word: C _ T "
-    "can become CAT or CUT.\n\nThen press Check. One row that is no word loses the level.",
+    "Every row lacks one letter. Drag a letter into each gap so that the row spells a word: "
+    "C\u00A0_\u00A0T can become CAT or CUT.\n\n"
+    "Then press Check. If any row is not a word, the level is lost.",
     "Drag letters in to complete the words."};
 
-RowsAndColomnsQuestion RowOf(const std::string& word, int gap) {
-  RowsAndColomnsQuestion row{LettersOf(word)};
-  row.Characters[gap].clear();
+/// `word` with '_' for the first `letter` in it.
+std::string WithGap(std::string word, char letter) {
+  word[IndexOf(word, letter)] = '_';
+  return word;
+}
+
+RowsAndColomnsQuestion RowOf(const std::string& pattern) {
+  RowsAndColomnsQuestion row{LettersOf(pattern)};
+  row.Characters[IndexOf(pattern, '_')].clear();
   return row;
 }
 
-int FittingLetters(const RowsAndColomnsQuestion& row, const WordList& words) {
-  int count = 0;
-  for (char letter = 'A'; letter <= 'Z'; ++letter) count += RowIsWord(row, {&letter, 1}, words);
-  return count;
+bool IsFair(const std::string& pattern, const WordStock& stock) {
+  return Count(stock.Matching(pattern)) <= kMostFittingLetters && !stock.SuggestsScreened(pattern);
 }
 
 void MakeRowsAndColumns(Workshop& workshop) {
@@ -49,13 +54,10 @@ void MakeRowsAndColumns(Workshop& workshop) {
 
     RowsAndColomnsData level{kTexts, {}};
     for (const char letter : key) {
-      const auto row_of = [&](const std::string& word) {
-        return RowOf(word, IndexOf(word, letter));
-      };
-      level.Questions.push_back(row_of(fresh.Take(words, [&](const std::string& word) {
-        return Has(word, letter) &&
-               FittingLetters(row_of(word), stock.general()) <= kMostFittingLetters;
-      })));
+      const std::string word = fresh.Take(words, [&](const std::string& candidate) {
+        return Has(candidate, letter) && IsFair(WithGap(candidate, letter), stock);
+      });
+      level.Questions.push_back(RowOf(WithGap(word, letter)));
     }
     book.Add(level, HintLevelData::OfAnswers(LettersOf(key)));
   }

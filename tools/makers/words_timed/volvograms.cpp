@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 #include "core/helpers/string_extensions.h"
 #include "engine/base/lists.h"
@@ -27,10 +28,10 @@ constexpr int kLayoutAttempts = 200;
 constexpr int kChoiceAttempts = 200;
 
 const LevelTexts kTexts{
-    "Each clue has two answers, and one is the other spelt backwards, like GAS and SAG. Type "
-    "them "
-    "in either order. A wrong or repeated word loses the level.\n\nThen drag letters into the grid "
-    "until every answer fits, across or down.",
+    "Each card has two answers, one the other spelt backwards, like GAS and SAG. Type them in "
+    "either order, and press Enter or leave the box. A wrong or repeated word loses the "
+    "level.\n\n"
+    "Then drag letters into the grid until every answer fits, across or down.",
     "Find the mirror words, then fit them in the grid."};
 
 struct Placement {
@@ -98,14 +99,19 @@ std::optional<Crossword> CrissCross(const Texts& words, Random& random) {
 
 std::string LettersIn(const Crossword& grid) { return ReplaceAll(Join(grid, ""), "*", ""); }
 
-/// The palette has every letter, so the search may use more of each than the solution does.
-bool HasOneSolution(Crossword grid, const Texts& words) {
+/// The grid with its letters taken out.
+Crossword ShapeOf(Crossword grid) {
   for (std::string& row : grid) {
     std::ranges::replace_if(
         row, [](char cell) { return cell != kBlackCell; }, kOpenCell);
   }
+  return grid;
+}
+
+/// The palette has every letter, so the search may use more of each than the solution does.
+bool HasOneSolution(const Crossword& grid, const Texts& words) {
   int solutions = 0;
-  GridFiller(words).FillWithTiles(grid, Join(words, ""), [&](const Crossword& filled) {
+  GridFiller(words).FillWithTiles(ShapeOf(grid), Join(words, ""), [&](const Crossword& filled) {
     solutions += std::ranges::is_permutation(EntriesOf(filled), words);
     return solutions < 2;
   });
@@ -121,8 +127,17 @@ std::optional<Crossword> FindGrid(const Texts& words, Random& random) {
   return std::nullopt;
 }
 
-/// Makes a level of these records (word, clue, clue of its mirror) if their answers have a grid.
-bool TryLevel(const std::vector<Texts>& records, Random& random, LevelBook<VolvogramData>& book) {
+/// Whether one answer lies within another, as RAT does in RATS, so that their clues would be alike.
+bool Overlap(const Texts& words) {
+  return std::ranges::any_of(words, [&](const std::string& part) {
+    return std::ranges::count_if(words, [&](auto& word) { return Contains(word, part); }) > 1;
+  });
+}
+
+/// Makes a level of these records (word, clue, clue of its mirror) if their answers have a grid
+/// of a new shape.
+bool TryLevel(const std::vector<Texts>& records, std::set<Crossword>& shapes, Random& random,
+              LevelBook<VolvogramData>& book) {
   VolvogramData level{kTexts, {}, {}};
   std::vector<Texts> hints;
   for (const Texts& record : records) {
@@ -130,8 +145,10 @@ bool TryLevel(const std::vector<Texts>& records, Random& random, LevelBook<Volvo
     level.questionData.push_back(
         {fmt::format("{0} ({2})\n{1} ({2})", record[1], record[2], record[0].size()), answers});
   }
-  const auto grid = FindGrid(HintLevelData::OfOptions(hints).All(), random);
-  if (!grid) return false;
+  const Texts words = HintLevelData::OfOptions(hints).All();
+  if (Overlap(words)) return false;
+  const auto grid = FindGrid(words, random);
+  if (!grid || !shapes.insert(ShapeOf(*grid)).second) return false;
   level.table = StringTable::FromLetters(*grid);
   hints.resize(VolvogramData::kGridHints);
   hints.push_back(LettersOf(LettersIn(*grid)));
@@ -144,6 +161,7 @@ void MakeVolvograms(Workshop& workshop) {
   std::vector<Texts> records =
       workshop.ReadMaterialRecords("words_timed/material/reversed_words.txt", 3);
   LevelBook<VolvogramData> book;
+  std::set<Crossword> shapes;
   for (int number = 0; number < kLevels; ++number) {
     // The easiest pairs that are left have often proved hard to cross, so two levels in three drop
     // one.
@@ -156,7 +174,7 @@ void MakeVolvograms(Workshop& workshop) {
                     records.begin() + std::min(kChoice + attempts, Count(records)));
       random.Shuffle(chosen);
       chosen.resize(number < kLevelsOfTwoQuestions ? 2 : 3);
-    } while (!TryLevel(chosen, random, book));
+    } while (!TryLevel(chosen, shapes, random, book));
     for (const Texts& record : chosen) std::erase(records, record);
   }
   book.Write(workshop);

@@ -35,10 +35,8 @@ constexpr Plan kPlans[] = {
 
 const LevelTexts kTexts{
     "Fill every box with a word of the kind asked for. Each must contain all of the level's "
-    "vowels, "
-    "in any order: with A and E, both TEA and LAKE would do.\n\nThen press Check. A word that "
-    "lacks a "
-    "vowel or is not in our list loses the level.",
+    "vowels, and may have others: with A and E, both TEA and ORANGE would do.\n\n"
+    "Then press Check. A word that lacks a vowel or is not in our list loses the level.",
     "Fill every box, then press Check."};
 
 std::string QuestionFor(DictionaryType kind) {
@@ -60,12 +58,8 @@ void MakeVowelWords(Workshop& workshop) {
   const Texts everyday = stock.Posable(4, 8, kEveryday);
   LevelBook<VowelWordsData> book;
   for (const Plan& plan : kPlans) {
-    VowelWordsData level{kTexts,
-                         "Use " +
-                             std::string(plan.vowels.size() == 1 ? "the vowel " : "the vowels ") +
-                             Listed(plan.vowels),
-                         std::string(plan.vowels),
-                         {}};
+    VowelWordsData level{
+        kTexts, "Each must contain " + Listed(plan.vowels), std::string(plan.vowels), {}};
     FreshWords fresh(workshop.random());
     std::vector<Texts> hints;
     for (const DictionaryType kind : plan.kinds) {

@@ -14,11 +14,12 @@ constexpr std::string_view kMiddleLetters = "TPDNGRWTMLDKEPHNRTYLMDEGHSPNRT";
 constexpr int kLevels = Count(kMiddleLetters);
 
 const LevelTexts kTexts{
-    "Every word on the left ends with the middle letter, and every word on the right begins with "
-    "it: "
-    "C _ T _ P can become CAT and TOP. Drag letters into the gaps; any real word counts.\n\nThe "
-    "words "
-    "are judged when the last gap is filled, and one that is no word loses the level.",
+    "Every word on the left ends with the middle letter, and every word on the right begins "
+    "with it: C\u00A0_\u00A0T\u00A0_\u00A0P can become CAT and TOP. Drag letters into the gaps; "
+    "any real word "
+    "counts.\n\n"
+    "The words are judged when the last gap is filled. If one is not a word, the level is "
+    "lost.",
     "Make words that meet in the middle letter."};
 
 /// Words grow from three or four letters to four or five.
@@ -28,14 +29,22 @@ int Rows(int number) { return number < 2 * kLevels / 3 ? 3 : 4; }
 
 std::string Inside(const std::string& word) { return word.substr(1, word.size() - 2); }
 
+/// Whether its two ends alone bring to mind a word that is unfit for a family. With three gaps or
+/// more, so many words fit that none stands out.
+bool HasUnfitOutline(const std::string& word, const WordStock& stock) {
+  const std::string gaps(word.size() - 2, '_');
+  return gaps.size() < 3 && stock.SuggestsScreened(word.front() + gaps + word.back());
+}
+
 void MakeWordFlow(Workshop& workshop) {
   const WordStock stock(workshop.assets());
   FreshWords fresh(workshop.random());
   LevelBook<WordFlowData> book;
   for (int number = 0; number < kLevels; ++number) {
     const char middle = kMiddleLetters[number];
-    const Texts words = stock.Posable(ShortestWord(number), LongestWord(number),
-                                      ReachAt(number, kLevels, kFamiliar, kWellKnown));
+    Texts words = stock.Posable(ShortestWord(number), LongestWord(number),
+                                ReachAt(number, kLevels, kFamiliar, kWellKnown));
+    std::erase_if(words, [&](auto& word) { return HasUnfitOutline(word, stock); });
     WordFlowData level{kTexts, {}};
     std::vector<Texts> hints;
     // No given letter comes twice on one side, so that no word can be used twice.

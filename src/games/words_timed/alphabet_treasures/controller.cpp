@@ -22,6 +22,7 @@ class AlphabetTeasuresController : public TimedGame<AlphabetTeasuresData> {
     for (const auto& info : level().QuestionsData) {
       if (info.questionType == AlphabetTeasure::WORDS) Words(info.dictionary);
     }
+    AddRulesReminder();
   }
 
  private:
@@ -50,7 +51,7 @@ class AlphabetTeasuresController : public TimedGame<AlphabetTeasuresData> {
 
   void OnEditEnded() {
     if (!playing()) return;
-    if (field_->text().empty()) return SayBoxIsEmpty();
+    if (field_->answer().empty()) return SayBoxIsEmpty();
     CheckAnswer();
     if (playing()) FocusNextEmpty({field_});
   }
@@ -62,10 +63,11 @@ class AlphabetTeasuresController : public TimedGame<AlphabetTeasuresData> {
   }
 
   void CheckAnswer() {
-    // A phone's keyboard puts a blank after a word that it completes.
-    const std::string answer = is_sentence() ? field_->text() : Trim(field_->text());
+    const std::string answer = is_sentence() ? field_->text() : field_->answer();
     const Ruling ruling = Judge(answer);
-    if (ruling == Ruling::kUndecided) return;
+    if (ruling == Ruling::kUndecided) {
+      return ShowInfoPanel(is_sentence() ? "Take out the extra space." : "That is too short.");
+    }
     field_->Close(ruling == Ruling::kAccepted);
     if (ruling == Ruling::kWrong) return EndQuestion(false);
     given_.push_back(answer);

@@ -8,8 +8,6 @@ bool CheckSameLetter(std::string_view source, std::string_view word) {
   return !word.empty() && ToUpper(word).find_first_not_of(ToUpper(source)) == std::string::npos;
 }
 
-bool IsCapital(std::string_view text) {
-  return text.size() == 1 && text.front() >= 'A' && text.front() <= 'Z';
-}
+bool IsCapital(std::string_view text) { return text.size() == 1 && IsCapitalWord(text); }
 
 }  // namespace nook::words_timed

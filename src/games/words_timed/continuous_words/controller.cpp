@@ -1,5 +1,7 @@
 #include "games/words_timed/continuous_words/controller.h"
 
+#include "engine/base/strings.h"
+#include "engine/graphics/canvas.h"
 #include "engine/widgets/input_field.h"
 #include "games/words_timed/continuous_words/rules.h"
 #include "games/words_timed/frame/timed_game.h"
@@ -18,16 +20,36 @@ constexpr float kFieldHeight = 560;
 constexpr TextStyle kSentenceText{
     .size = 96, .color = ui::kInk, .align = TextAlign::kLeft, .min_size = 84};
 
+constexpr Color kSpaceColor = ui::kHint.WithAlpha(0.55f);
+/// In parts of the space's box.
+constexpr Vec2 kSpaceMarkSize{0.6f, 0.5f};
+
+/// Tints the spaces of the Label that it is added to. One at the end of a line would otherwise look
+/// the same as none, and two much like one.
+class SpaceMarks : public Node {
+  void Draw(Canvas& canvas) const override {
+    const auto& label = static_cast<const Label&>(*parent());
+    const std::u32string text = DecodeUtf8(label.text());
+    for (int index = 0; index < Count(text); ++index) {
+      if (text[index] != U' ') continue;
+      const Rect space = label.CharacterRect(index);
+      const Vec2 size{space.width * kSpaceMarkSize.x, space.height * kSpaceMarkSize.y};
+      canvas.FillRoundedRect(Rect::Around(space.centre(), size), kRound, kSpaceColor);
+    }
+  }
+};
+
 /// One sentence to edit, and to submit when it reads right.
 class ContinuousWordsController : public TimedGame<ContinuousWordsData> {
  public:
-  ContinuousWordsController() : TimedGame(kRules) {}
+  ContinuousWordsController() : TimedGame(kRules) { AddRulesReminder(); }
 
  private:
   void CreateQuestion() override {
     field_ = &board().Add<InputField>({.name = "Field 0", .height = kFieldHeight}, kSentenceText);
     field_->SetRadius(ui::kCardRadius);
     field_->SetLayout(Layout::Stack({ui::kMargin, ui::kGap}));
+    field_->label().Add<SpaceMarks>({.width = kFill, .height = kFill});
     field_->SetText(level().question);
     field_->on_end_edit = [this](const std::string& text) {
       if (playing() && text.empty()) SayBoxIsEmpty();

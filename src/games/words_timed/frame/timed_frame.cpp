@@ -21,6 +21,7 @@ namespace {
 constexpr int kHintPrice = 1;
 
 constexpr float kFadeInSeconds = 0.5f;
+constexpr float kHelpFadeSeconds = 0.5f;
 constexpr float kFadeOutSeconds = 0.3f;
 constexpr float kTimerDelay = 2;
 constexpr float kGameOverDelay = 0.4f;
@@ -28,6 +29,8 @@ constexpr float kInfoSeconds = 1;
 
 constexpr float kHintButtonWidth = 320;
 constexpr float kMarkSide = 220;
+constexpr float kRulesIconSide = 52;
+constexpr TextStyle kRulesText = ui::Left(ui::kNote).WithColor(ui::kSoftWhite);
 /// Over the help line, where a phone's keyboard does not hide it.
 constexpr Insets kInfoMargin{ui::kMargin, 190, ui::kMargin, 0};
 
@@ -122,7 +125,7 @@ void TimedFrame::SetPhase(Phase phase) {
 
 Step TimedFrame::StartGame() {
   if (!rules_.controls_with_question) ShowElements();
-  Fade(*help_, 1, kFadeInSeconds);
+  Fade(*help_, 1, kHelpFadeSeconds);
   co_await Fade(*background_, 1, kFadeInSeconds);
   if (rules_.controls_with_question) ShowElements();
   OpenQuestion();
@@ -152,6 +155,13 @@ void TimedFrame::ShowPiece(Node& piece, int turn) {
 }
 
 void TimedFrame::AllowSubmit(bool allowed) { submit_->SetEnabled(allowed); }
+
+void TimedFrame::AddRulesReminder() {
+  auto& tray = footer().Add<ui::Tray>(Layout::Row(ui::kGap, ui::kWideGap));
+  tray.Add<Icon>({.align = Align::kTop}, "info", kRulesIconSide, ui::kHint);
+  tray.Add<Label>({.name = "InstrucText", .width = kFill}, Tr(texts_.instructionMessage),
+                  kRulesText);
+}
 
 void TimedFrame::SayBoxIsEmpty() { ShowInfoPanel("Enter value in Empty Box"); }
 
@@ -234,7 +244,7 @@ void TimedFrame::DestroyBoxes() {
 
 void TimedFrame::GameOver(bool is_try_again) {
   mark_->Hide();
-  Fade(*help_, 0, kFadeOutSeconds);
+  Fade(*help_, 0, kHelpFadeSeconds);
   top_bar_->way_out().SetActive(false);
   top_bar_->SetTitle("");
   auto& panel = Add<GameOverPanel>(level_number_);

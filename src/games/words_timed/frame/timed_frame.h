@@ -54,6 +54,9 @@ class TimedFrame : public Node {
     return piece;
   }
   void AllowSubmit(bool allowed);
+  /// Repeats the instruction in the room that a typed game leaves for a phone's keyboard.
+  void AddRulesReminder();
+  void ShowInfoPanel(std::string_view message);
   void SayBoxIsEmpty();
   /// A right answer leads to the next question or wins the level; a wrong one loses it.
   void EndQuestion(bool right);
@@ -71,7 +74,6 @@ class TimedFrame : public Node {
   void ShowElements();
   void OpenQuestion();
   void ShowPiece(Node& piece, int turn);
-  void ShowInfoPanel(std::string_view message);
   void FadePlayArea(float opacity);
 
   void GiveHint();

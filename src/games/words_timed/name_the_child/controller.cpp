@@ -21,8 +21,9 @@ constexpr const char* kParentFaces[] = {"👨", "👩"};
 class MarriedWithChildernController : public TimedGame<MarriedWithChildernData> {
  public:
   MarriedWithChildernController() : TimedGame(kRules) {
-    for (const auto& couple : level().marriedWithChildernQuestions)
+    for (const auto& couple : level().marriedWithChildernQuestions) {
       Words(NamesOf(couple.genderType));
+    }
     header().Add<Label>({.name = "Text_Title"}, Tr(level().question), ui::kQuestion);
     footer().Add<LetterPalette>();
   }

@@ -1,6 +1,5 @@
 #include "games/words_timed/nine_words/controller.h"
 
-#include "engine/base/strings.h"
 #include "games/words_timed/frame/timed_game.h"
 #include "games/words_timed/nine_words/rules.h"
 #include "games/words_timed/widgets/answer_field.h"
@@ -14,32 +13,32 @@ constexpr FrameRules kRules{.submit = FrameRules::Submit::kWhenAllowed,
                             .stores_module_progress = true};
 constexpr int kColumns = 3;
 constexpr float kFieldHeight = 112;
+constexpr float kCellGap = 16;
+constexpr float kCellPadding = 8;
 
 /// A board of fields, each under its prompt, submitted together.
 class NineWordsController : public TimedGame<NineWordsData> {
  public:
-  NineWordsController() : TimedGame(kRules) {}
+  NineWordsController() : TimedGame(kRules) { AddRulesReminder(); }
 
  private:
   void CreateQuestion() override {
-    Node& grid = board().Add(Layout::Grid(kColumns, 16));
+    Node& grid = board().Add(Layout::Grid(kColumns, kCellGap));
     for (const std::string& prompt : level().wordsData) {
-      auto& cell = grid.Add<Box>(ui::kShade, 36, Layout::Column(4, 8));
+      auto& cell = grid.Add<Box>(ui::kShade, ui::kTileRadius + kCellPadding,
+                                 Layout::Column(kCellPadding / 2, kCellPadding));
       Show(cell).Add<Label>(prompt, ui::kButtonText.WithColor(ui::kHint));
       auto& field = cell.Add<AnswerField>({.height = kFieldHeight}, Count(fields_));
-      field.on_end_edit = [this](const std::string& text) { CheckAnswer(text); };
+      field.on_end_edit = [this, &field](const std::string&) { CheckAnswer(field.answer()); };
       fields_.push_back(&field);
     }
-    // Under the fields, which must stay clear of a phone's keyboard.
-    Show(board().Add<ui::Card>())
-        .Add<Label>({.name = "InstrucText"}, level().instructionMessage, ui::OnPaper(ui::kNote));
   }
 
   /// Submit opens once no field is empty, and then stays open.
   void CheckAnswer(const std::string& text) {
     if (!playing()) return;
     if (text.empty()) return SayBoxIsEmpty();
-    const auto is_empty = [](const AnswerField* field) { return field->text().empty(); };
+    const auto is_empty = [](const AnswerField* field) { return field->answer().empty(); };
     if (std::ranges::none_of(fields_, is_empty)) AllowSubmit(true);
     FocusNextEmpty(fields_);
   }
@@ -47,7 +46,7 @@ class NineWordsController : public TimedGame<NineWordsData> {
   void OnSubmitButtonClicked() override {
     bool all_fit = true;
     for (int number = 0; number < Count(fields_); ++number) {
-      all_fit = all_fit && FitsField(level(), number, Trim(fields_[number]->text()));
+      all_fit = all_fit && FitsField(level(), number, fields_[number]->answer());
     }
     EndQuestion(all_fit);
   }

@@ -6,8 +6,9 @@ namespace nook::words_timed {
 
 bool RowIsWord(const RowsAndColomnsQuestion& row, std::string_view letter, const WordList& words) {
   std::string word;
-  for (const std::string& character : row.Characters)
+  for (const std::string& character : row.Characters) {
     word += character.empty() ? letter : character;
+  }
   return !letter.empty() && words.Contains(word);
 }
 

@@ -13,12 +13,14 @@ namespace {
 
 constexpr FrameRules kRules{
     .right_delay = 0, .wrong_delay = 0, .hint_advice = "Tap an empty box to get its hint."};
+/// One more takes the room of the rules.
+constexpr int kCluesBesideRules = 2;
 
 /// Two phases, which the frame sees as two questions: clues answered by typing, then a grid for
 /// their answers.
 class VolvogramsController : public TimedGame<VolvogramData> {
  public:
-  VolvogramsController() : TimedGame(kRules) {}
+  VolvogramsController() : TimedGame(kRules) { AddRulesReminder(); }
 
  private:
   int QuestionCount() const override { return 2; }
@@ -29,6 +31,7 @@ class VolvogramsController : public TimedGame<VolvogramData> {
   // --- The clues. ---
 
   void CreateClue() {
+    if (clue_ == kCluesBesideRules) footer().DestroyChildren();
     const VolvogramQuestions& clue = level().questionData[clue_];
     auto& card = board().Add<ui::Card>(Layout::Column(ui::kGap, ui::kWideGap));
     // The newest comes first, where a phone's keyboard does not cover it.
@@ -49,13 +52,13 @@ class VolvogramsController : public TimedGame<VolvogramData> {
 
   void OnEditEnded(AnswerField& field) {
     if (!playing()) return;
-    if (field.text().empty()) return SayBoxIsEmpty();
+    if (field.answer().empty()) return SayBoxIsEmpty();
     CheckAnswer(field);
     if (playing()) FocusNextEmpty(fields_);
   }
 
   void CheckAnswer(AnswerField& field) {
-    const std::string answer = Trim(field.text());
+    const std::string answer = field.answer();
     const bool right = std::erase(open_answers_, answer) > 0;
     field.Close(right);
     if (!right) return EndQuestion(false);
@@ -86,12 +89,14 @@ class VolvogramsController : public TimedGame<VolvogramData> {
   void CreateTable() {
     auto& list =
         board().Add<ui::Card>({.name = "Answers"}, Layout::Grid(2, 0, {}, ui::kGap).ByColumn());
-    for (const std::string& answer : given_answers_)
+    for (const std::string& answer : given_answers_) {
       list.Add<Label>(answer, ui::OnPaper(ui::kNote));
+    }
     Show(list, 0);
 
     Node& table = AddBoardZone(board(), Layout::Grid(grid_.columns(), kCellGap, kCellSize));
     for (const MarkerGrid::Cell& cell : grid_.cells()) Show(slots_.Add(table, cell), cell.row);
+    footer().DestroyChildren();
     ui::RiseIn(footer().Add<LetterPalette>());
   }
 

@@ -22,6 +22,7 @@ class VowelWordsController : public TimedGame<VowelWordsData> {
     for (const VowelWordsQuestion& info : level().Questions) Words(info.dictionaryType);
     header().Add<Label>({.name = "LevelQuestion"}, level().levelQuestion,
                         ui::kQuestion.WithColor(ui::kHint).OneLine());
+    AddRulesReminder();
   }
 
  private:
@@ -53,7 +54,7 @@ class VowelWordsController : public TimedGame<VowelWordsData> {
 
   void OnSubmitButtonClicked() override {
     EndQuestion(std::ranges::all_of(fields_, [this](const AnswerField* field) {
-      return IsVowelWord(level(), field->text(), Words(asked().dictionaryType));
+      return IsVowelWord(level(), field->answer(), Words(asked().dictionaryType));
     }));
   }
 

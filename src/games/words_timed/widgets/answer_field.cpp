@@ -1,6 +1,7 @@
 #include "games/words_timed/widgets/answer_field.h"
 
 #include "core/settings/static_datas.h"
+#include "engine/base/strings.h"
 #include "engine/input/input.h"
 #include "ui/ui.h"
 
@@ -25,6 +26,8 @@ AnswerField::AnswerField(int number)
   mark_.SetOutline(kWhite, 4);
 }
 
+std::string AnswerField::answer() const { return Trim(text()); }
+
 void AnswerField::Close(bool right) {
   SetLocked(true);
   StaticDatas::TweenColor(*this, right ? ui::kRight : ui::kWrong);
@@ -34,7 +37,7 @@ void AnswerField::Close(bool right) {
 void FocusNextEmpty(const std::vector<AnswerField*>& fields) {
   if (Engine::Current().input().held()) return;
   for (AnswerField* field : fields) {
-    if (!field->locked() && field->text().empty()) return field->Focus();
+    if (!field->locked() && field->answer().empty()) return field->Focus();
   }
 }
 

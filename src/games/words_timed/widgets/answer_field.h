@@ -18,6 +18,8 @@ class AnswerField : public InputField {
   /// It is named "Field 0", "Field 1" and so on.
   explicit AnswerField(int number);
 
+  /// Its text without the blanks round it: a phone's keyboard adds one to a word that it completes.
+  std::string answer() const;
   /// Colours and marks it, and takes no more input.
   void Close(bool right);
 

@@ -7,7 +7,8 @@
 namespace nook::words_timed {
 namespace {
 
-constexpr Color kBlackCell = Color::Hex(0x0B0730, 0.16f);
+/// A black cell is only a dot: a dark square would pass for an empty slot.
+constexpr float kBlackCellSide = 24;
 constexpr Color kGreenSlot = ui::kAction;
 
 }  // namespace
@@ -33,8 +34,9 @@ DropItemController& Slots::Add(Node& parent, Vec2 size) {
 Node& Slots::Add(Node& parent, const MarkerGrid::Cell& cell) {
   if (cell.kind == MarkerGrid::Kind::kSlot) return Add(parent);
   if (cell.kind == MarkerGrid::Kind::kGiven) return AddGivenCell(parent, cell.letter);
-  return parent.Add<Box>({.width = kCellSize.x, .height = kCellSize.y}, kBlackCell,
-                         ui::kTileRadius);
+  Node& black = parent.Add({.width = kCellSize.x, .height = kCellSize.y});
+  black.Add<Box>({.width = kBlackCellSide, .height = kBlackCellSide}, ui::kShade, kRound);
+  return black;
 }
 
 void Slots::Clear() {

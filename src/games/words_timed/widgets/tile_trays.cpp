@@ -1,5 +1,6 @@
 #include "games/words_timed/widgets/tile_trays.h"
 
+#include "engine/base/lists.h"
 #include "engine/base/strings.h"
 #include "games/words_timed/common/letters.h"
 #include "ui/motion.h"
@@ -12,6 +13,9 @@ constexpr float kLetterGap = 10;
 constexpr Vec2 kLetterSize{95, 104};
 /// Two five-letter words fit side by side.
 constexpr Vec2 kWordLetterSize{84, 98};
+/// So few tiles have room to be larger.
+constexpr int kFewLetters = 10;
+constexpr Vec2 kLargeLetterSize{116, 128};
 constexpr float kWordLetterGap = 6;
 constexpr Vec2 kWordGap{48, 16};
 constexpr Vec2 kWordSize{220, 124};
@@ -67,10 +71,11 @@ LetterPalette::LetterPalette() : Tray(Layout::Wrap(kLetterGap, kTrayPadding)) {
 
 WordTiles::WordTiles(const Texts& words) : Tray(SpacedWords()) {
   SetName("Words");
+  const Vec2 size = Count(Join(words, "")) <= kFewLetters ? kLargeLetterSize : kWordLetterSize;
   for (const std::string& word : words) {
     Node& row = AddRow(kWordLetterGap);
     for (const std::string& letter : LettersOf(word)) {
-      AddSeat(row, kWordLetterSize).Add<DragItemController>(letter);
+      AddSeat(row, size).Add<DragItemController>(letter);
     }
   }
 }

@@ -51,7 +51,7 @@ void FillSlotsAndSubmit(Driver&, const TimedPlayer& player, const TimedLevel<Dat
 
 void Volvograms(Driver& driver, const TimedPlayer& player, const TimedLevel<VolvogramData>& level) {
   for (int clue = 0; clue < Count(level.data.questionData); ++clue) {
-    if (clue == 1) driver.Checkpoint("clues");
+    if (clue + 1 == Count(level.data.questionData)) driver.Checkpoint("clues");
     player.EnterAll(level.hints.OptionsAt(clue));
   }
   player.AwaitQuestion(1);
