@@ -37,7 +37,9 @@ NumberForwardBackwardController::NumberForwardBackwardController()
 
 void NumberForwardBackwardController::AddPracticeBox() {
   practice_box_ = &play_area().Add<ui::Tray>(Layout::Row(ui::kGap, {ui::kMargin, ui::kGap}));
-  practice_title_ = &practice_box_->Add<Label>("Practice", ui::kButtonText.WithColor(ui::kHint));
+  practice_title_ = &practice_box_->AddColumn(0);
+  practice_title_->Add<Label>("Practice", ui::Left(ui::kButtonText.WithColor(ui::kHint)));
+  practice_title_->Add<Label>("Not scored", ui::Left(ui::kCaption.WithColor(ui::kSoftWhite)));
   practice_answer_ = &practice_box_->Add<Label>(
       {.name = "HelpAnswerText", .width = kFill, .height = kFeedbackHeight}, "",
       ui::Right(ui::kNote));

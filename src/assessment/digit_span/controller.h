@@ -37,7 +37,7 @@ class NumberForwardBackwardController : public TestFrame {
   std::vector<ScoreEntry> entries_;
 
   Node* practice_box_ = nullptr;
-  Label* practice_title_ = nullptr;
+  Node* practice_title_ = nullptr;
   Label* practice_answer_ = nullptr;
   Label* enter_here_ = nullptr;
   Node* question_card_ = nullptr;

@@ -111,7 +111,9 @@ void TestFrame::GameOver() {
   stage_.SetInteractable(false);
   Fade(play_area_, 0, kQuickFade).OnComplete([this] { stage_.SetActive(false); });
   result_panel_.SetActive(true);
-  Fade(result_panel_, 1).From(0);
+  // Its buttons come up under the finger that gave the last answer, which may tap once more.
+  result_panel_.SetInteractable(false);
+  Fade(result_panel_, 1).From(0).OnComplete([this] { result_panel_.SetInteractable(true); });
 }
 
 void TestFrame::AddVerdict(std::string name, std::string emoji, std::string text) {

@@ -50,8 +50,6 @@ void AssessmentPage::AddPanels() {
 }
 
 void AssessmentPage::OnEnable() {
-  // Or the way back from a test would lead to the level screen of the last game.
-  Navigation::SetSelectedMenu(Navigation::Menu::kHome);
   // Once the panels have their buttons.
   After(0, [this] { ScrollToNextTest(); });
 }

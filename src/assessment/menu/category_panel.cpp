@@ -7,6 +7,7 @@ namespace nook::assessment {
 namespace {
 
 constexpr Color kLockedColor = Color::Hex(0x878686);
+constexpr float kLockedBadgeOpacity = 0.5f;
 constexpr float kButtonGap = 18;
 constexpr float kTestButtonHeight = 164;
 constexpr float kBadgeSide = 108;
@@ -80,7 +81,9 @@ void CategoryPanel::AddTestButton(int index) {
   button.SetEnabled(!awaited);
 
   Node& face = button.face();
-  face.Add<ui::Badge>(test.emoji, index, kBadgeSide);
+  // A locked button says what it waits for, so its face is not dimmed with it.
+  face.SetOpacity(1);
+  face.Add<ui::Badge>(test.emoji, index, kBadgeSide).SetOpacity(awaited ? kLockedBadgeOpacity : 1);
   Node& texts = face.AddColumn(0, {.width = kFill});
   if (awaited) {
     texts.Add<Label>({.name = "Text"}, "LOCKED", ui::Left(ui::kBody));

@@ -12,6 +12,11 @@ constexpr float kWindowSeconds = 2;
 constexpr float kTriangleSeconds = 0.2f;
 constexpr float kClosingSeconds = 0.4f;
 constexpr float kSoundChance = 0.5f;
+constexpr float kEarSide = 360;
+
+bool IsSound(const ReactionQuestion& question) {
+  return question.reactionType == ReactionType::Sound;
+}
 
 ReactionData ChosenVariant(const Assets& assets) {
   const auto data = assets.Read<ReactionModuleDataContainer>(kReactionFile);
@@ -26,12 +31,14 @@ ReactionController::ReactionController()
   auto& tray = play_area().Add<ui::Tray>({.height = kFill}, Layout::Stack(ui::kMargin));
   tray.Add<Label>({.name = "Prompt", .align = Align::kTop}, "Wait for the signal",
                   ui::kButtonText.WithColor(ui::kSoftWhite));
+  if (std::ranges::all_of(data_.questions, IsSound))
+    tray.Add<Icon>("hearing", kEarSide, ui::kGlass);
   triangle_ =
       &tray.Add<FigureView>({.name = "Triangle"}, ObjectMatchSprite{"triangle", ui::kRight});
   triangle_->SetScale(0);
   // The pad is hidden before the first signal, but the finger must know where to wait.
   Node& pad_place = play_area().Add();
-  pad_place.Add<ui::Slot>({.width = kFill, .height = kFill})
+  pad_place.Add<ui::Tray>({.width = kFill, .height = kFill}, Layout::Stack())
       .Add<Icon>("touch_app", ui::kIconButtonSize, ui::kGlass);
   tap_pad_ = &pad_place.Add<TapPad>({.name = "TapButton", .width = kFill}, "Tap",
                                     [this] { OnTapButtonClicked(); });
@@ -55,7 +62,7 @@ Step ReactionController::StartTest() {
 void ReactionController::ShowQuestion(const ReactionQuestion& question) {
   const bool is_sound = question.reactionType == ReactionType::Both
                             ? engine().random().Chance(kSoundChance)
-                            : question.reactionType == ReactionType::Sound;
+                            : IsSound(question);
   if (is_sound) {
     PlaySound(question.sound);
   } else {

@@ -17,7 +17,9 @@ constexpr float kOptionInterval = 0.15f;
 constexpr float kOptionInSeconds = 0.2f;
 constexpr float kOptionOutSeconds = 0.5f;
 
-constexpr TextStyle kStoryStyle = ui::kBody.WithSize(58);
+/// For an address; a story shrinks until it fits.
+constexpr TextStyle kStoryStyle = ui::kTitle.WithSize(92);
+constexpr float kStoryEmojiSide = 150;
 
 /// The rows of one text on the score panel: the entries up to but without `end`.
 struct Section {
@@ -52,9 +54,10 @@ MemoryModuleController::MemoryModuleController()
       is_delay_recall_(kMemory.ChosenIndex() != 0),
       data_(engine().assets().Read<MemoryModuleDataContainer>(kRecallFile)) {
   Node& room = play_area().Add({.height = kFill});
-  story_box_ = &room.Add<ui::Tray>({.width = kFill, .height = kFill}, Layout::Stack(56));
-  story_text_ =
-      &story_box_->Add<Label>({.name = "Story", .width = kFill, .height = kFill}, "", kStoryStyle);
+  story_box_ = &room.Add<ui::Tray>({.width = kFill, .height = kFill},
+                                   Layout::Column(ui::kWideGap, {56, 72}));
+  story_box_->Add<Emoji>({.align = Align::kCentre}, "📜", kStoryEmojiSide);
+  story_text_ = &story_box_->Add<Label>({.name = "Story"}, "", kStoryStyle);
   story_box_->SetScale(0);
 
   question_panel_ = &room.AddColumn(ui::kWideGap, {.width = kFill, .height = kFill});
@@ -122,7 +125,7 @@ void MemoryModuleController::CheckAnswer(int option) {
   const std::optional<float> seconds = gate_.Pass();
   if (!seconds) return;
   entries_.push_back({option == PositionOf(question_->correctChoice), *seconds});
-  static_cast<ui::Button*>(options_->children()[option])->SetFill(ui::Tile::kGiven);
+  options_->children()[option]->SetColor(ui::Tile::kGiven);
   ClearOptions();
 }
 

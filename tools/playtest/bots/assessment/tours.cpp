@@ -1,4 +1,5 @@
 #include "assessment/object_match/controller.h"
+#include "assessment/recall/controller.h"
 #include "engine/base/lists.h"
 #include "playtest/bot.h"
 #include "playtest/bots/assessment/steps.h"
@@ -7,6 +8,8 @@ namespace nook::playtest {
 namespace {
 
 using namespace assessment;
+
+constexpr float kLeastReactionWait = 0.9f;
 
 void WalkPage(Driver& driver) {
   driver.Start(kMainMenuScene);
@@ -45,11 +48,10 @@ void WalkTests(Driver& driver) {
   driver.UntilReady("Story");
   driver.Wait(1);
   driver.Checkpoint("address");
-  while (!driver.Shows("Story") || !driver.Sees("baker")) {
-    if (driver.CanTap("Btn_OK")) driver.Tap("Btn_OK");
-    if (driver.CanTap("Option 0")) driver.Tap("Option 0");
-    driver.Wait(1);
-  }
+  const auto& recall = driver.Get<MemoryModuleController>();
+  const auto asks_or_tells = [&] { return recall.open_question() || driver.Sees("Felix"); };
+  while (PassInstructionsUntil(driver, asks_or_tells) && recall.open_question())
+    TapOption(driver, 0);
   driver.Wait(1);
   driver.Checkpoint("story");
 
@@ -64,8 +66,28 @@ void WalkTests(Driver& driver) {
   }
   driver.Until("Try again");
   driver.Checkpoint("failed");
+
+  driver.Open(kReactionModule, 1);
+  driver.TapWhenReady("Btn_OK");
+  driver.Until("Wait for the signal");
+  driver.Wait(kLeastReactionWait);
+  driver.CheckpointNow("waiting");
+  driver.UntilReady("TapButton");
+  driver.Checkpoint("triangle");
 }
 
+/// Every group of figures, for a look at their shapes and colours.
+void WalkFigures(Driver& driver) {
+  driver.Open(kObjectMatchModule);
+  const auto& match = driver.Get<ObjectMatchController>();
+  for (int item = 0; PassInstructionsUntil(driver, [&] { return match.open_item() != nullptr; });
+       ++item) {
+    if (item % 2 == 0) driver.Checkpoint(fmt::format("group {}", item / 2));
+    TapOption(driver, PositionOf(match.open_item()->Answer));
+  }
+}
+
+const Tour kFigureTour("Assessment figures", WalkFigures);
 const Tour kPageTour("Assessment page", WalkPage);
 const Tour kTestTour("Assessment tests", WalkTests);
 
