@@ -66,6 +66,7 @@ OneLineBlock::OneLineBlock() { SetSize(kCellSize, kCellSize); }
 
 void OneLineBlock::Show(bool is_wall, Color face) {
   is_wall_ = is_wall;
+  face_ = face;
   KillTweens();
   SetColor(face);
   const float delay = engine().random().Range(0.0f, kLongestPopDelay);
@@ -73,7 +74,8 @@ void OneLineBlock::Show(bool is_wall, Color face) {
 }
 
 void OneLineBlock::Tint(Color face) {
-  if (!is_wall_) ColorTo(face, kTintSeconds);
+  if (is_wall_ || std::exchange(face_, face) == face) return;
+  ColorTo(face, kTintSeconds);
 }
 
 void OneLineBlock::Ripple(float delay) {

@@ -25,6 +25,8 @@ class OneLineBlock : public Node {
 
  private:
   bool is_wall_ = false;
+  /// The colour that it has, or is on its way to.
+  Color face_;
 };
 
 /// The board: its cells, the line that follows the finger across them, and the win.
