@@ -1,6 +1,7 @@
 #include "hub/connect/board_generator.h"
 #include "hub/connect/map_data.h"
 #include "hub/hub_fixture.h"
+#include "solvers/connect_solver.h"
 
 namespace nook::hub {
 namespace {
@@ -56,6 +57,14 @@ TEST(ConnectLevelTest, ReadsLinesInOrderAndRefusesBadMaps) {
   }
 }
 
+TEST(ConnectSolverTest, TellsNoSolutionFromOneAndSeveral) {
+  using solvers::CountConnectSolutions;
+  EXPECT_EQ(CountConnectSolutions({1, 2, 2, 1}, 2), 0) << "the lines would cross";
+  EXPECT_EQ(CountConnectSolutions({1, 0, 0, 1}, 2), 0) << "a cell stays empty";
+  EXPECT_EQ(CountConnectSolutions({1, 1, 0, 0}, 2), 1);
+  EXPECT_EQ(CountConnectSolutions({1, 0, 0, 0, 0, 0, 0, 0, 1}, 3), 2);
+}
+
 using ConnectTest = HubModelTest;
 
 TEST_F(ConnectTest, TheGuideAllowsOneLineAtATimeAndAHintIsPaidOnlyWhenDrawn) {
@@ -76,6 +85,13 @@ TEST_F(ConnectTest, TheGuideAllowsOneLineAtATimeAndAHintIsPaidOnlyWhenDrawn) {
   store_.SetInt("Hints", 99);
   game.StartNewGame(kGuideLevel);
   EXPECT_EQ(game.GetPrompted(), LineChange::kNone);
+}
+
+TEST_F(ConnectTest, EveryLevelHasOneSolutionSoAHintNeverUndoesARightLine) {
+  for (const LevelModel& level : Visit().configs.TG00301) {
+    const std::vector<int> dots = ConnectLevel::Parse(level).Dots();
+    EXPECT_EQ(solvers::CountConnectSolutions(dots, level.Col), 1) << level.ID;
+  }
 }
 
 TEST_F(ConnectTest, WinningEachLevelOpensTheNextThroughEveryCategory) {

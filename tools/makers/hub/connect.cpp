@@ -5,7 +5,7 @@
 
 #include "engine/base/lists.h"
 #include "hub/connect/level.h"
-#include "makers/hub/connect_solver.h"
+#include "solvers/connect_solver.h"
 #include "makers/maker.h"
 
 namespace nook::makers {
@@ -119,7 +119,7 @@ std::vector<ConnectLevel> MakeCategory(const Category& category, Random& random)
   while (Count(levels) < kLevelsPerCategory) {
     const int colors = category.most_colors - Count(levels) * color_counts / kLevelsPerCategory;
     ConnectLevel level = CutBoard(category.side, colors, random);
-    if (CountConnectSolutions(level.Dots(), level.columns) != 1) continue;
+    if (solvers::CountConnectSolutions(level.Dots(), level.columns) != 1) continue;
     if (seen.insert(Fingerprint(level)).second) levels.push_back(std::move(level));
   }
   std::ranges::stable_sort(levels, {}, Difficulty);

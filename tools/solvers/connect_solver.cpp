@@ -1,4 +1,4 @@
-#include "makers/hub/connect_solver.h"
+#include "solvers/connect_solver.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,7 +8,7 @@
 // about the filled ones is which lines cross the frontier between the two, so partial fillings with
 // the same frontier are counted together.
 
-namespace nook::makers {
+namespace nook::solvers {
 namespace {
 
 constexpr int kSeveral = 2;
@@ -158,4 +158,4 @@ int CountConnectSolutions(const std::vector<int>& dots, int columns) {
   return counts[0];
 }
 
-}  // namespace nook::makers
+}  // namespace nook::solvers
