@@ -13,6 +13,7 @@
 #include "hub/pages/skin_page.h"
 #include "hub/splash.h"
 #include "hub/widgets/bars.h"
+#include "hub/widgets/flourishes.h"
 #include "hub/widgets/skin.h"
 #include "hub/widgets/toast_manager.h"
 #include "ui/ui.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr float kPageDelay = 1;
 constexpr float kGameDelay = 2;
-constexpr float kDimmed = 0.3f;
 
 Place Whole(std::string name) { return {.name = std::move(name), .width = kFill, .height = kFill}; }
 
@@ -52,8 +52,9 @@ MainScene::MainScene()
   waiting_sign_ = &page_area_->Add<HoppingBlocks>({.name = "Waiting"}, 110);
   game_list_ = &page_area_->Add<GameList>(hub_, [this] { SelectGameToPlay(); });
   pages_[page::kMain] = game_list_;
-  bottom_bar_ =
-      &frame_.Add<BottomBar>(hub_, [this](const std::string& name) { onClickBottom(name); });
+  // Set apart, so that a finger that overshoots a game's own controls meets nothing.
+  bottom_bar_ = &frame_.Add<BottomBar>({.margin = {0, ui::kGap, 0, 0}}, hub_,
+                                       [this](const std::string& name) { onClickBottom(name); });
   InitEvent();
 }
 
@@ -62,7 +63,7 @@ void MainScene::InitEvent() {
     if (HubPage* page = ShownPage()) page->OnBackKey();
   });
   hub_.dialogs.on_store_closed = [this] { player_bar_->LoadDiamondUI(); };
-  Listen(game_list_->changed, [this] { RefreshReturnIcon(); });
+  Listen(game_list_->changed, [this] { RefreshBars(); });
   Listen(hub_.events.DoClickBottom, [this] { onClickBottom(page::kMain); });
   Listen(hub_.events.OnClickPageButtonHandle,
          [this](const std::string& name, int level) { OnClickPageButton(name, level); });
@@ -92,6 +93,12 @@ void MainScene::OnStart() {
 }
 
 void MainScene::OnDestroy() { engine().SetBackdrop(theme_backdrop_.first, theme_backdrop_.second); }
+
+void MainScene::ClearLocalData() {
+  hub_.store.DeleteAll();
+  hub_.player.Init();
+  player_bar_->InitUI();
+}
 
 void MainScene::SelectGameToPlay() {
   const GameId game = ChosenGame();
@@ -136,8 +143,9 @@ void MainScene::onClickBottom(const std::string& name) {
   }
   current_page_ = name;
   coming_page_.Kill();
-  if (!pages_.contains(name))
+  if (!pages_.contains(name)) {
     coming_page_ = After(kPageDelay, [this] { CreatePage(current_page_); });
+  }
   ShowCurrentPage();
   PlaySfx("sound_eff_button");
 }
@@ -163,13 +171,13 @@ void MainScene::ShowCurrentPage() {
   for (const auto& [name, page] : pages_) page->SetActive(page == shown);
   waiting_sign_->SetActive(shown == nullptr);
   frame_.SetActive(!tutorial_);
-  bottom_bar_->Highlight(current_page_);
-  RefreshReturnIcon();
+  RefreshBars();
 }
 
-void MainScene::RefreshReturnIcon() {
-  const bool pauses = ShownPage() == game_list_ && game_list_->screen() != nullptr;
-  player_bar_->SetReturnIcon(pauses ? "pause" : "arrow_back");
+void MainScene::RefreshBars() {
+  const bool shows_board = ShownPage() == game_list_ && game_list_->screen() != nullptr;
+  player_bar_->SetReturnIcon(shows_board ? "pause" : "arrow_back");
+  bottom_bar_->Highlight(current_page_, shows_board);
 }
 
 void MainScene::ShowLevelUp() {

@@ -21,6 +21,9 @@ class MainScene : public Node {
   MainScene();
 
   Hub& hub() { return hub_; }
+  /// Empties the whole store, that of the other games too, and starts the player afresh. No control
+  /// offers it.
+  void ClearLocalData();
 
  private:
   void InitEvent();
@@ -37,7 +40,7 @@ class MainScene : public Node {
   /// Null while the current page is still to come.
   HubPage* ShownPage() const;
   void ShowCurrentPage();
-  void RefreshReturnIcon();
+  void RefreshBars();
   void ShowLevelUp();
 
   Node& frame_;

@@ -2,7 +2,7 @@
 #include "engine/services/audio.h"
 #include "hub/dialogs/common_dialogs.h"
 #include "hub/frantic_tally/controller.h"
-#include "hub/pages/hub_page.h"
+#include "hub/pages/game_list.h"
 #include "hub/screen_fixture.h"
 
 namespace nook::hub {
@@ -55,6 +55,55 @@ TEST_F(MainSceneTest, EveryPageIsReachedAndLeftByTouchAndTheGameWaits) {
   EXPECT_EQ(open_dialogs(), 0);
 }
 
+TEST_F(MainSceneTest, TheMainTabSaysWhenItRestartsAndADoubleTapOnlyComesBack) {
+  Choose(GameId::kFranticTally);
+  Enter();
+  driver_.Tap("Next");
+  driver_.Tap(page::kTasks);
+  driver_.Until("Daily tasks");
+  const std::string board = Stored("OldGame");
+  driver_.Tap("Game");
+  driver_.Wait(0.3f);
+  driver_.Tap("Restart");
+  EXPECT_EQ(Stored("OldGame"), board);
+  driver_.TapWhenReady("Restart");
+  EXPECT_THAT(driver_.Get<Game2Manager>().game().Map().cells(), testing::Each(0));
+}
+
+TEST_F(MainSceneTest, ANewDayShowsItsSignInEvenOverTheStore) {
+  Enter();
+  hub().dialogs.DisplayStore();
+  driver_.SetClock(hub().calendar.Now().AddDays(1));
+  driver_.Wait(1);
+  EXPECT_EQ(driver_.Get<HubDialog>().opacity(), 1);
+  driver_.Tap("Claim");
+  EXPECT_EQ(gems(), 255);
+}
+
+TEST_F(MainSceneTest, ClearingTheDataShowsANewPlayer) {
+  driver_.store().SetInt("Hints", 7);
+  driver_.store().SetInt("LocalData_Lv", 12);
+  Enter();
+  driver_.Get<MainScene>().ClearLocalData();
+  EXPECT_EQ(driver_.TextOf("GemCount"), "250");
+  EXPECT_EQ(driver_.TextOf("PlayerLevel"), "1");
+  EXPECT_EQ(Stored("InitTime"), "2027-01-04");
+}
+
+TEST_F(MainSceneTest, TheVideoTimerAndTheGuideFingerFitTheMainPage) {
+  Choose(GameId::kConnect);
+  Enter();
+  driver_.Tap(page::kMain);
+  hub().events.AdsHandle.Emit("09:59", /*is_watch=*/true);
+  driver_.Get<GameList>().PlayGuideAni();
+  driver_.Wait(1);
+  driver_.Expect("09:59");
+  driver_.Audit();
+  EXPECT_TRUE(driver_.Shows("Finger"));
+  driver_.Tap(page::kMain);
+  EXPECT_FALSE(driver_.Shows("Finger"));
+}
+
 TEST_F(MainSceneTest, QuickTapsLeaveOnePageShowing) {
   Enter();
   for (const char* tab : {page::kTasks, page::kSkins, page::kTasks, page::kAchievements}) {
@@ -95,6 +144,24 @@ TEST_F(MainSceneTest, EveryMessageCanBeDrawnInEveryLanguage) {
       hub().dialogs.Close();
     }
   }
+}
+
+TEST_F(MainSceneTest, EveryTierOfEveryAchievementFitsItsRow) {
+  Enter();
+  for (const TAchive& tier : hub().configs.TAchives) {
+    hub().achievements.Raise(tier.Type, tier.Value);
+  }
+  driver_.Tap(page::kAchievements);
+  driver_.UntilReady("Claim6");
+  while (hub().achievements.isFinised(kLevelsGained)) {
+    EXPECT_THAT(driver_.AuditFaults(), testing::IsEmpty());
+    for (int kind = kLevelsGained; kind <= kHighestFranticTally; ++kind) {
+      driver_.Tap(fmt::format("Claim{}", kind));
+      driver_.TapWhenReady("OK");
+    }
+  }
+  driver_.Tap("Claim1");
+  driver_.Expect("You have earned every tier");
 }
 
 TEST_F(MainSceneTest, TheGemCounterEndsOnTheBalanceAndASecondVisitHearsEachEventOnce) {

@@ -18,6 +18,8 @@ class StoreController : public Node {
  public:
   StoreController();
 
+  /// Replaces the sentence under the title.
+  void SetMessage(std::string message) { panel_.SetMessage(std::move(message)); }
   void Open();
   bool is_open() const { return panel_.is_open(); }
 

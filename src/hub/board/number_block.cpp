@@ -26,6 +26,8 @@ constexpr int kPowerColors = 16;
 /// By the number of characters, as shares of the block's height.
 constexpr float kFontShares[] = {0.54f, 0.52f, 0.48f, 0.41f, 0.33f,
                                  0.27f, 0.24f, 0.21f, 0.19f, 0.17f};
+/// And at most this share of the room that each character has, which matters on a narrow block.
+constexpr float kFontShareOfWidth = 1.35f;
 
 /// For 10, 15, 20 and every further multiple of five.
 constexpr const char* kDecorations[] = {"star", "bolt", "diamond", "local_fire_department"};
@@ -61,7 +63,10 @@ NumberBlock::NumberBlock(Kind kind, int number, Vec2 size) : kind_(kind) {
 void NumberBlock::setNum(int number) {
   number_ = number;
   SetText(kind_ == Kind::kLife ? fmt::format("{:+}", number) : std::to_string(number));
-  SetFontSize(std::round(place().height.value * Clamped(kFontShares, Count(text()) - 1)));
+  const float by_height = place().height.value * Clamped(kFontShares, Count(text()) - 1);
+  const float by_width =
+      place().width.value * kFontShareOfWidth / static_cast<float>(text().size());
+  SetFontSize(std::round(std::min(by_height, by_width)));
   SetFill(ColorOf(kind_, number));
 }
 

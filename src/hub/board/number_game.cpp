@@ -1,5 +1,6 @@
 #include "hub/board/number_game.h"
 
+#include "core/helpers/numbers.h"
 #include "hub/model/hub_state.h"
 
 namespace nook::hub {

@@ -13,7 +13,6 @@ namespace {
 
 constexpr float kHeaderHeight = 156;
 constexpr float kPropWidth = 150;
-constexpr float kDimmed = 0.3f;
 constexpr int kSmallestCombo = 2;
 constexpr float kComboStaySeconds = 0.5f;
 /// Every merge of a chain sounds a little higher.
@@ -29,14 +28,14 @@ NumberScreen::NumberScreen(Hub& hub, const Style& style)
     : GameScreen(Layout::Column(ui::kGap)),
       hub_(hub),
       style_(style),
-      header_(AddRow(18, {.height = kHeaderHeight})),
-      scores_(header_.Add<Box>({.width = kFill, .height = kFill}, ui::kShade, ui::kButtonRadius,
-                               Layout::Stack({ui::kGap, 6}))) {
-  Node& figures = scores_.AddColumn(0, {.name = "Scores", .width = kFill});
-  score_ = &figures.Add<OverlayNumber>({.name = "Score"}, ui::kTitle);
-  best_ = &figures.Add<Label>("", ui::kCaption.WithColor(ui::kSoftWhite).OneLine());
-  prop_hint_ = &scores_.Add<Label>({.name = "PropHint", .width = kFill, .height = kFill}, "",
-                                   ui::kCaption.WithColor(ui::kHint));
+      header_(AddRow(18, {.height = kHeaderHeight})) {
+  Node& plate = header_.Add<Box>({.width = kFill, .height = kFill}, ui::kShade, ui::kButtonRadius,
+                                 Layout::Stack({ui::kGap, 6}));
+  figures_ = &plate.AddColumn(0, {.width = kFill});
+  score_ = &figures_->Add<OverlayNumber>({.name = "Score"}, ui::kTitle);
+  best_ = &figures_->Add<Label>("", ui::kCaption.WithColor(ui::kSoftWhite).OneLine());
+  prop_hint_ = &plate.Add<Label>({.name = "PropHint", .width = kFill, .height = kFill}, "",
+                                 ui::kCaption.WithColor(ui::kHint));
   prop_hint_->SetActive(false);
 }
 
@@ -81,7 +80,7 @@ void NumberScreen::RefreshMap() {
   ClosePropMode();
   effects_->DestroyChildren();
   board_->LoadBlock(game().Map().cells());
-  score_->SetStartNumber(game().Score());
+  score_->SetStartNumber(style_.score_rolls_in ? 0 : game().Score());
   ShowScore();
 }
 
@@ -193,7 +192,7 @@ void NumberScreen::PlayNewNumber(int number) {
 void NumberScreen::OpenPropMode(Prop prop) {
   chosen_prop_ = prop;
   prop_buttons_[prop]->SetFill(ui::kHint);
-  scores_.Find("Scores")->SetActive(false);
+  figures_->SetActive(false);
   prop_hint_->SetText(HintFor(prop));
   prop_hint_->SetActive(true);
   prop_hint_->FadeTo(0.5f, 1).From(1).Loops(kForever, Loop::kYoyo);
@@ -205,7 +204,7 @@ void NumberScreen::OpenPropMode(Prop prop) {
 void NumberScreen::ClosePropMode() {
   if (chosen_prop_ == Prop::kNone) return;
   prop_buttons_[std::exchange(chosen_prop_, Prop::kNone)]->SetFill(ui::kPaper);
-  scores_.Find("Scores")->SetActive(true);
+  figures_->SetActive(true);
   prop_hint_->KillTweens();
   prop_hint_->SetActive(false);
   board_->StopChooseAllEffic();

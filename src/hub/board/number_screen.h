@@ -43,6 +43,8 @@ class NumberScreen : public GameScreen {
     float combo_grow_seconds;
     float banner_grow_seconds;
     float banner_stay_seconds;
+    /// Whether the score of a resumed game rolls up from 0.
+    bool score_rolls_in = false;
   };
 
   NumberScreen(Hub& hub, const Style& style);
@@ -95,7 +97,7 @@ class NumberScreen : public GameScreen {
 
   Style style_;
   Node& header_;
-  Node& scores_;
+  Node* figures_ = nullptr;
   OverlayNumber* score_ = nullptr;
   Label* best_ = nullptr;
   Label* prop_hint_ = nullptr;

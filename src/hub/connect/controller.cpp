@@ -66,9 +66,13 @@ G3BoardManager::G3BoardManager(Hub& hub)
   FollowSkin(*this, hub, [this](const SkinLook& skin) { view_->RefreshBoard(skin); });
 }
 
+void G3BoardManager::StartNewGame(int level) {
+  // A win is recorded when its wave ends, and must not be restarted away before that.
+  if (!victory_.running()) StartLevel(level);
+}
+
 bool G3BoardManager::StartLevel(int level) {
   if (!model_.StartNewGame(level)) return false;
-  victory_.Kill();
   is_victory_ = false;
   title_->SetText(fmt::format("Level {}", model_.record()->Level));
   view_->LoadBoard();
@@ -78,7 +82,6 @@ bool G3BoardManager::StartLevel(int level) {
 }
 
 void G3BoardManager::DestroyMap() {
-  victory_.Kill();
   model_.DestroyMap();
   view_->LoadBoard();
   finger_->Stop();

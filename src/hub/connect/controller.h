@@ -19,7 +19,7 @@ class G3BoardManager final : public GameScreen {
  public:
   explicit G3BoardManager(Hub& hub);
 
-  void StartNewGame(int level) override { StartLevel(level); }
+  void StartNewGame(int level) override;
   void OnClickReturn() override;
   bool HasBoard() const override { return model_.record() != nullptr; }
 

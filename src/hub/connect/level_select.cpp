@@ -10,7 +10,8 @@ namespace {
 
 constexpr int kLevelsPerRow = 4;
 constexpr Vec2 kLevelSize{228, 190};
-constexpr float kCategoryHeight = 236;
+constexpr float kCategoryHeight = 254;
+constexpr float kPlateSide = 180;
 constexpr int kMostStars = 5;
 
 }  // namespace
@@ -49,12 +50,15 @@ void Game3Manager::AddCategory(const G3CateroryModel& category) {
   const int won = model_.CountWon(category.ID);
 
   auto& button = categories_.content().Add<ui::Pressable>(
-      {.name = fmt::format("Category{}", category.ID), .height = kCategoryHeight},
+      {.name = fmt::format("Category{}", category.ID),
+       .height = kFill,
+       .min_height = kCategoryHeight},
       open ? ui::kPaper : ui::kShade, ui::kCardRadius, Layout::Row(ui::kWideGap, ui::kWideGap));
   button.SetSound("");
   button.SetAction([this, id = category.ID] { DoClickLv(id); });
 
-  Node& plate = button.face().Add<Box>({.width = 190, .height = kFill}, open ? accent : well, 40);
+  Node& plate =
+      button.face().Add<Box>({.width = kPlateSide, .height = kPlateSide}, open ? accent : well, 40);
   if (!levels.empty()) {
     plate.Add<Label>(fmt::format("{} × {}", levels.front()->Col, levels.front()->Row),
                      ui::kButtonText.WithColor(open ? kWhite : ink).OneLine());
@@ -66,7 +70,8 @@ void Game3Manager::AddCategory(const G3CateroryModel& category) {
   }
   line.AddSpacer();
   line.Add<Label>(fmt::format("{}/{}", won, category.Count), ui::kNote.WithColor(ink));
-  middle.Add<ui::ProgressBar>(accent, well).SetFill(Ratio(won, Count(levels)));
+  middle.Add<ui::ProgressBar>(accent, well)
+      .SetFill(Ratio(won, model_.GetCheckPointCount(category.ID)));
   button.face().Add<Icon>(open ? "chevron_right" : "lock", 64, ink);
 }
 

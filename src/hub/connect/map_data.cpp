@@ -17,6 +17,10 @@ std::vector<const LevelModel*> G3MapData::GetcheckPointByLv(int category) const 
   return levels;
 }
 
+int G3MapData::GetCheckPointCount(int category) const {
+  return category == 0 ? Count(hub_.configs.TG00301) : Count(GetcheckPointByLv(category));
+}
+
 bool G3MapData::IsCategoryOpen(int category) const {
   return hub_.player.GetG003ScoreRecord(category) != GM::kLockedCategory;
 }

@@ -18,6 +18,8 @@ class G3MapData {
 
   /// The levels of a category, in play order.
   std::vector<const LevelModel*> GetcheckPointByLv(int category) const;
+  /// How many there are; for category 0, in all categories together.
+  int GetCheckPointCount(int category) const;
   bool IsCategoryOpen(int category) const;
   bool IsOpen(const LevelModel& level) const;
   /// How many levels of a category have been won.

@@ -27,8 +27,7 @@ G3WinDialog::G3WinDialog(Hub& hub, G3BoardManager& screen, const LevelModel& lev
   AddClosingIcon("Home", "home", [this] { OnClickHome(); }).SetSound("");
   buttons()
       .Add<ui::Button>(
-          {.name = "Again"}, fmt::format("{} +{}", kGemEmoji, kGemsPerAward),
-          [this] { OnClickAgain(); }, ui::kHint)
+          {.name = "Again"}, GemsGainText(kGemsPerAward), [this] { OnClickAgain(); }, ui::kHint)
       .SetSound("");
   buttons()
       .Add<ui::Button>({.name = "Next", .width = kFill}, "Next", [this] { OnClickNext(); })

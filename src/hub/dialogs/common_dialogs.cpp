@@ -68,13 +68,14 @@ void ShowPause(Hub& hub, std::string caption, int figure, Pause::Actions actions
   hub.dialogs.show<Pause>(BackKey::kCloses, std::move(caption), figure, std::move(actions));
 }
 
+void ShowWinAds(Hub& hub) { AdsManager::Instance().ShowFullScreenAds(hub.dialogs, {}); }
+
 LevelUp::LevelUp(Hub& hub, Action on_ok) {
   const int level = hub.player.lv();
   const TPlayer* record = hub.configs.TPlayers.Find(level);
   AddLevelMedal(body(), level);
   body().Add<Label>(fmt::format("Level {}", level), ui::OnPaper(ui::kTitle));
-  if (record != nullptr)
-    AddFigure(body(), "Reward", fmt::format("{} +{}", kGemEmoji, record->Item));
+  if (record != nullptr) AddFigure(body(), "Reward", GemsGainText(record->Item));
   AddClosingButton("OK", [&hub, record, on_ok = std::move(on_ok)] {
     if (record != nullptr) hub.player.AddDiamond(record->Item);
     Call(on_ok);

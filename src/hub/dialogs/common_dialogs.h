@@ -41,6 +41,9 @@ class Pause : public HubDialog {
 
 void ShowPause(Hub& hub, std::string caption, int figure, Pause::Actions actions);
 
+/// An advertisement over the hub, for after a win; nothing when none is ready.
+void ShowWinAds(Hub& hub);
+
 /// The player's new level. Its award is paid by the OK button only.
 class LevelUp : public HubDialog {
  public:

@@ -60,6 +60,7 @@ void DialogManager::Close(Action then) {
 
 void DialogManager::DisplayStore() {
   auto& store = Add<StoreController>();
+  store.SetMessage("You need more gems. Every hint here counts as a gem.");
   store.Listen(store.closed, [this, &store] {
     store.Destroy();
     Call(on_store_closed);
@@ -70,12 +71,14 @@ void DialogManager::DisplayStore() {
 void DialogManager::PopIn(HubDialog& dialog, BackKey back_key) {
   if (back_key == BackKey::kCloses) dialog.OnBack([&dialog] { dialog.Destroy(); });
   dialog.SetActive(true);
-  // Not from nothing: what cannot be seen blocks no taps.
-  dialog.FadeTo(1, 0.15f).From(0.05f);
+  // Not from nothing: what cannot be seen blocks no taps. And on real time, because the store stops
+  // the game's, and a new day can open the sign-in over it.
+  dialog.FadeTo(1, 0.15f).From(0.05f).Unscaled();
   Node& card = dialog.card();
   card.NewSequence()
       .Append(card.ScaleTo(1.1f, 0.2f).From(0.5f))
-      .Append(card.ScaleTo(1, 0.1f).Eased(Ease::kInOutBack));
+      .Append(card.ScaleTo(1, 0.1f).Eased(Ease::kInOutBack))
+      .Unscaled();
   PlaySfx("sound_eff_popup");
 }
 

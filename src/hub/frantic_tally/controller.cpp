@@ -1,8 +1,8 @@
 #include "hub/frantic_tally/controller.h"
 
-#include "engine/graphics/canvas.h"
 #include "engine/widgets/effects.h"
 #include "hub/dialogs/dialog_manager.h"
+#include "hub/frantic_tally/field.h"
 #include "hub/frantic_tally/launcher.h"
 #include "hub/widgets/flourishes.h"
 #include "ui/ui.h"
@@ -19,17 +19,15 @@ constexpr float kMergePush = 100;
 constexpr float kPushSeconds = 0.1f;
 constexpr float kLaunchSeconds = 0.3f;
 constexpr float kAfterPropSeconds = 0.3f;
+constexpr float kCoinMoveSeconds = 0.3f;
+constexpr float kFingerRiseSeconds = 0.3f;
 
-// In canvas units, from the top left corner of the tray.
-constexpr Vec2 kPitch{188, 154};
-constexpr Vec2 kBoardSize = kPitch * Vec2{NumberBoard::kColumns, Model::kRows};
-constexpr Vec2 kBoardOrigin{22, 46};
-constexpr float kCanvasPerBoardUnit = kPitch.y / Model::kCellSize;
-constexpr float kEndLineY =
-    kBoardOrigin.y + kBoardSize.y + Model::kEndLineGap * kCanvasPerBoardUnit;
-constexpr float kLauncherY = kEndLineY + 16 + kPitch.y / 2;
-constexpr Vec2 kTraySize{kBoardSize.x + 2 * kBoardOrigin.x, kLauncherY + kPitch.y / 2 + 22};
-constexpr float kMessageY = 720;
+// Where messages appear: in the middle column, this many rows above the end line.
+constexpr int kMiddleColumn = NumberBoard::kColumns / 2;
+constexpr float kCeilingRows = 6.7f;
+constexpr float kHintRows = 2.7f;
+constexpr float kGreetingRows = 1.7f;
+constexpr float kFootRows = 0.65f;
 
 /// The guide's launches. The last one goes where the player aims.
 struct GuideStep {
@@ -42,35 +40,12 @@ constexpr GuideStep kGuide[] = {{"Tap to Start", 2},
                                 {"Drag the Life bar can change the launch position!", 4}};
 
 constexpr char kRules[] =
-    "Tap a column to launch the square. Equal neighbours merge and grow. Keep them all above the "
-    "red line!";
+    "Tap a column to launch the square. Equal neighbours merge: 2 and 2 make 4. The board creeps "
+    "down, and the game ends when a square touches the red line.";
 
 /// For combos of three, four, and five or more.
 constexpr const char* kGreetings[] = {"Great", "Nice", "Awesome"};
 constexpr int kSmallestGreetedCombo = 3;
-
-float ColumnX(int column) {
-  return kBoardOrigin.x + (static_cast<float>(column) + 0.5f) * kPitch.x;
-}
-
-/// A slab that hangs from the top of the tray down to the board, striped along its foot.
-void DrawCeiling(Canvas& canvas, Rect bounds, float foot) {
-  constexpr float kBand = 22;
-  constexpr float kStripe = 36;
-  const Rect slab{0, 0, bounds.width, std::max(foot, 2 * ui::kCardRadius)};
-  canvas.PushClip({0, 0, bounds.width, foot});
-  canvas.FillRoundedRect(slab, {ui::kCardRadius, ui::kCardRadius, 0, 0},
-                         Color::Hex(0x0B0730, 0.85f));
-  canvas.PopClip();
-  for (float x = kBoardOrigin.x + 20; x + kStripe < bounds.width - kBoardOrigin.x;
-       x += 2 * kStripe) {
-    const Vec2 stripe[] = {{x + kBand / 2, foot - kBand},
-                           {x + kStripe + kBand / 2, foot - kBand},
-                           {x + kStripe - kBand / 2, foot},
-                           {x - kBand / 2, foot}};
-    canvas.FillPolygon(stripe, ui::kHint.WithAlpha(0.85f));
-  }
-}
 
 }  // namespace
 
@@ -83,66 +58,32 @@ Game2Manager::Game2Manager(Hub& hub)
                          .fall_rest = 0,
                          .combo_grow_seconds = 0.3f,
                          .banner_grow_seconds = 0.5f,
-                         .banner_stay_seconds = 0.5f}),
+                         .banner_stay_seconds = 0.5f,
+                         .score_rolls_in = true}),
       model_(hub) {
   for (const Prop prop : {Prop::kBomb, Prop::kHammer, Prop::kStar}) {
     AddPropButton(prop, 0, [this, prop] { OnClickProp(prop); });
   }
-  Node& stage = Add<FitBox>({.height = kFill}).Add({.width = kTraySize.x, .height = kTraySize.y});
-  Node& tray = stage.Add<ui::Tray>({.width = kFill, .height = kFill}, Layout::Stack());
-  tray.SetClips(true);
-  BuildField(tray);
-
-  slider_ = &tray.Add({.width = kFill, .height = kFill});
-  auto& blocks = slider_->Add<BlockBoard>({.at = kBoardOrigin + kBoardSize / 2},
-                                          NumberBlock::Kind::kFranticTally, Model::kRows,
-                                          NumberBoard::kColumns, kPitch);
-  coin_ = &blocks.Add<Emoji>({.name = "Coin", .at = Vec2{}}, "🪙", 96);
+  Node& stage = Add<FitBox>({.height = kFill}).Add();
+  field_ = &stage.Add<Field>();
+  field_->pointer().on_press = [this](const PointerEvent& event) { OnTouchMap(event.position); };
+  coin_ = &field_->board().Add<Emoji>({.name = "Coin", .at = Vec2{}}, "🪙", 96);
   coin_->SendToBack();
 
-  launcher_ =
-      &tray.Add<Launcher>({.at = Vec2{kTraySize.x / 2, kLauncherY}}, kPitch, blocks.block_size());
-  launcher_->may_aim = [this] { return !IsHeld() && !IsPlaying(); };
-  launcher_->on_aim = [this](int column) { LightUpColumn(column); };
-  launcher_->on_launch = [this](int column) { OnClickBox(column); };
-  slider_->BringToFront();
+  Launcher& launcher = field_->launcher();
+  launcher.may_aim = [this] { return !IsHeld() && !IsPlaying(); };
+  launcher.on_aim = [this](int column) { field_->LightUpColumn(column); };
+  launcher.on_launch = [this](int column) { OnClickBox(column); };
 
   hint_card_ =
-      &stage.Add<ui::Card>({.name = "Hint", .width = 820, .at = Vec2{kTraySize.x / 2, kMessageY}},
-                           Layout::Column(12, 40));
+      &stage.Add<ui::Card>({.name = "Hint", .width = 860, .at = Vec2{}}, Layout::Column(12, 40));
   hint_ = &hint_card_->Add<Label>("", ui::OnPaper(ui::kButtonText));
-  hint_card_->Add<Label>({.name = "Rules"}, kRules, ui::Soft(ui::kCaption));
+  rules_ = &hint_card_->Add<Label>(kRules, ui::Soft(ui::kCaption));
   Throb(*hint_, 0.95f, 1);
 
-  SetBoard(blocks, stage, {kTraySize.x / 2, kEndLineY - 0.65f * kPitch.y});
+  SetBoard(field_->board(), stage, field_->AboveEndLine(kMiddleColumn, kFootRows));
   finger_ = &stage.Add<GuideFinger>({.at = Vec2{}});
   EachFrame([this](float seconds) { DownMap(seconds); });
-}
-
-/// What stands still: the lanes with their lights, the end line, and the area that takes taps.
-void Game2Manager::BuildField(Node& tray) {
-  const float lane_height = kEndLineY - kBoardOrigin.y;
-  for (int column = 0; column < NumberBoard::kColumns; ++column) {
-    Node& lane = tray.Add<Box>({.name = fmt::format("Column{}", column),
-                                .width = kPitch.x - 12,
-                                .height = lane_height - 12,
-                                .at = Vec2{ColumnX(column), kBoardOrigin.y + lane_height / 2}},
-                               kWhite.WithAlpha(0.05f), ui::kTileRadius);
-    Box& light =
-        lane.Add<Box>({.width = kFill, .height = kFill}, kWhite.WithAlpha(0.04f), ui::kTileRadius);
-    light.SetGradient(kWhite.WithAlpha(0.3f));
-    lights_.push_back(&light);
-  }
-  tray.Add<Drawing>({.width = kFill, .height = kFill}, [this](Canvas& canvas, Rect bounds) {
-    DrawCeiling(canvas, bounds, kBoardOrigin.y - 4 + slider_->offset().y);
-  });
-  tray.Add<Box>({.name = "EndLine",
-                 .width = kBoardSize.x,
-                 .height = 8,
-                 .at = Vec2{kTraySize.x / 2, kEndLineY}},
-                ui::kWrong, kRound);
-  tray.SetTouchRole(TouchRole::kArea);
-  tray.pointer().on_press = [this](const PointerEvent& event) { OnTouchMap(event.position); };
 }
 
 void Game2Manager::SetPaused(bool paused) {
@@ -158,8 +99,8 @@ void Game2Manager::RefreshMap() {
   paused_ = false;
   guide_step_ = 0;
   SetSlide(model_.slide());
-  launcher_->ShowNext(model_.GetBlood());
-  LightUpColumn(Launcher::kNoColumn);
+  field_->launcher().ShowNext(model_.GetBlood());
+  field_->LightUpColumn(Launcher::kNoColumn);
   ShowCoin();
   ShowGuide();
 }
@@ -170,18 +111,19 @@ void Game2Manager::OnMerged(int combo) {
 }
 
 void Game2Manager::OnFalling() {
-  if (model_.CoinIndex() != kNoCell) coin_->MoveTo(board().CentreOf(model_.CoinIndex()), 0.3f);
+  if (model_.CoinIndex() == kNoCell) return;
+  coin_->MoveTo(board().CentreOf(model_.CoinIndex()), kCoinMoveSeconds);
 }
 
 void Game2Manager::OnMoveEnded() { ShowGuide(); }
 
 void Game2Manager::OnPropChosen(Prop prop) {
-  launcher_->SetOpacity(prop == Prop::kNone ? 1 : 0.25f);
+  field_->launcher().SetOpacity(prop == Prop::kNone ? 1 : kDimmed);
 }
 
 std::string Game2Manager::HintFor(Prop prop) const {
   if (prop == Prop::kBomb) return "Tap a square to blow it up";
-  if (prop == Prop::kHammer) return "Tap a row to smash it and the two above";
+  if (prop == Prop::kHammer) return "Tap a square to smash three rows upwards";
   return "Tap a square to clear all with its number";
 }
 
@@ -239,16 +181,16 @@ Step Game2Manager::Launch(int cell, int number) {
   const int column = NumberBoard::GetCol(cell);
   ShowHint("");
   finger_->Stop();
-  LightUpColumn(column);
+  field_->LightUpColumn(column);
   PlaySfx("sound_eff_click_1");
-  launcher_->ShowNext(model_.GetBlood());
+  field_->launcher().ShowNext(model_.GetBlood());
 
   NumberBlock& block = board().CreateBlock(number, cell);
-  const Vec2 start = board().ToLocal(launcher_->ToWorld(launcher_->CentreOf(column)));
+  const Vec2 start = board().ToLocal(field_->ToWorld(field_->SlotOf(column)));
   co_await block.MoveTo(board().CentreOf(cell), kLaunchSeconds).From(start).Eased(Ease::kLinear);
   block.ScaleTo(1, 0.2f).From(Vec2{1.1f, 0.8f}).Eased(Ease::kOutBack);
   BackMap(kLaunchPush);
-  LightUpColumn(Launcher::kNoColumn);
+  field_->LightUpColumn(Launcher::kNoColumn);
 
   const std::optional<Merge> merge = model_.Delete(cell);
   if (model_.TakeCoin(cell)) {
@@ -287,11 +229,7 @@ void Game2Manager::BackMap(float distance) {
 
 void Game2Manager::SetSlide(float distance) {
   model_.SetSlide(distance);
-  slider_->SetOffset({0, model_.slide() * kCanvasPerBoardUnit});
-}
-
-void Game2Manager::LightUpColumn(int column) {
-  for (int each = 0; each < Count(lights_); ++each) lights_[each]->SetActive(each == column);
+  field_->SetSlide(model_.slide());
 }
 
 void Game2Manager::ShowCoin() {
@@ -307,7 +245,7 @@ void Game2Manager::ShowGreetingMessage(int combo) {
   const char* text = kGreetings[std::min(combo - kSmallestGreetedCombo, Count(kGreetings) - 1)];
   if (Node* earlier = effects().Find("Greeting")) earlier->Destroy();
   Node& greeting = effects().Add<Box>(
-      {.name = "Greeting", .at = Vec2{kTraySize.x / 2, kEndLineY - 1.7f * kPitch.y}}, ui::kRight,
+      {.name = "Greeting", .at = field_->AboveEndLine(kMiddleColumn, kGreetingRows)}, ui::kRight,
       kRound, Layout::Stack({56, 8}));
   greeting.Add<Label>(text, ui::OnPaper(ui::kTitle).WithSize(96).OneLine());
   greeting.NewSequence()
@@ -316,11 +254,19 @@ void Game2Manager::ShowGreetingMessage(int combo) {
       .Call([&greeting] { greeting.Destroy(); });
 }
 
-/// The rules stand under the hint until the run has started.
+/// The rules stand under the hint while the board is empty.
 void Game2Manager::ShowHint(std::string text) {
+  const bool is_empty = std::ranges::max(model_.Map().cells()) == 0;
   hint_card_->SetActive(!text.empty());
-  hint_card_->Find("Rules")->SetActive(!started_ && !paused_);
   hint_->SetText(std::move(text));
+  rules_->SetActive(is_empty && !paused_);
+  const bool has_room = is_empty || !model_.IsFinishGuide();
+  hint_card_->SetPosition(field_->AboveEndLine(kMiddleColumn, has_room ? kHintRows : RowsAside()));
+}
+
+/// Where a hint leaves the squares of a run in sight: on the ceiling, once that has come down.
+float Game2Manager::RowsAside() const {
+  return model_.slide() >= Model::kCellSize ? kCeilingRows : kFootRows;
 }
 
 void Game2Manager::ShowGuide() {
@@ -332,8 +278,9 @@ void Game2Manager::ShowGuide() {
   const GuideStep& step = kGuide[guide_step_];
   const bool shows_launcher = guide_step_ + 1 == Count(kGuide);
   ShowHint(step.text);
-  finger_->PointAt({ColumnX(step.column), shows_launcher ? kLauncherY : kEndLineY - kPitch.y},
-                   0.3f);
+  finger_->PointAt(
+      shows_launcher ? field_->SlotOf(step.column) : field_->AboveEndLine(step.column, 1),
+      kFingerRiseSeconds);
 }
 
 }  // namespace nook::hub

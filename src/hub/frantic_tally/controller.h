@@ -1,14 +1,12 @@
 #pragma once
 
-#include <vector>
-
 #include "hub/board/number_screen.h"
 #include "hub/frantic_tally/rules.h"
 
 namespace nook::hub {
 
+class Field;
 class GuideFinger;
-class Launcher;
 
 /// The screen of FRANTIC TALLY: launching, the sliding board and its end line, the coin, free props
 /// and the guide through the first four launches.
@@ -18,11 +16,8 @@ class Game2Manager final : public NumberScreen {
 
   G2BoardGenerator& game() override { return model_; }
   void SetPaused(bool paused) override;
-  bool IsPuase() const { return paused_; }
 
  private:
-  void BuildField(Node& tray);
-
   void RefreshMap() override;
   void OnMerged(int combo) override;
   void OnFalling() override;
@@ -46,20 +41,18 @@ class Game2Manager final : public NumberScreen {
   void DownMap(float seconds);
   void BackMap(float distance);
   void SetSlide(float distance);
-  void LightUpColumn(int column);
   void ShowCoin();
   void ShowGreetingMessage(int combo);
   void ShowHint(std::string text);
+  float RowsAside() const;
   void ShowGuide();
 
   G2BoardGenerator model_;
-  /// The board, its coin and the ceiling above it, which slide as one.
-  Node* slider_ = nullptr;
+  Field* field_ = nullptr;
   Node* coin_ = nullptr;
-  std::vector<Node*> lights_;
-  Launcher* launcher_ = nullptr;
   Node* hint_card_ = nullptr;
   Label* hint_ = nullptr;
+  Node* rules_ = nullptr;
   GuideFinger* finger_ = nullptr;
 
   bool started_ = false;

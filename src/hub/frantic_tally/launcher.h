@@ -20,10 +20,9 @@ class Launcher : public Node {
   std::function<void(int)> on_launch;
 
   void ShowNext(int number);
-  /// In the row's own space.
-  Vec2 CentreOf(int column) const;
 
  private:
+  Vec2 CentreOf(int column) const;
   int ColumnAt(Vec2 world) const;
   void Aim(Vec2 world);
   void Release(Vec2 world);

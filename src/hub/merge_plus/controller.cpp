@@ -8,10 +8,11 @@
 namespace nook::hub {
 namespace {
 
+/// The distance between the centres of neighbouring blocks.
+constexpr float kPitch = 188;
 constexpr float kTrayPadding = 22;
-constexpr float kTraySide = NumberBoard::kColumns * Game1Manager::kPitch + 2 * kTrayPadding;
+constexpr float kTraySide = NumberBoard::kColumns * kPitch + 2 * kTrayPadding;
 constexpr float kIdleSecondsBeforeTip = 30;
-constexpr float kDimmed = 0.25f;
 /// The guide leaves these cells in the light.
 constexpr int kGuideCells[] = {11, 12, 13};
 
@@ -53,7 +54,7 @@ Game1Manager::Game1Manager(Hub& hub)
                           ui::OnPaper(ui::kNote));
 
   life_bar_ = &stage.Add<LifeBar>();
-  life_bar_->may_drag = [this] { return TakesInput() && CurPropId() == Prop::kNone; };
+  life_bar_->may_drag = [this] { return MayPlayLife(); };
   life_bar_->on_dragging = [this](bool dragging) { tip_armed_ = !dragging; };
   life_bar_->on_drop = [this](Vec2 world) { OnDropLife(world); };
 
@@ -102,6 +103,8 @@ bool Game1Manager::TakesInput() const {
   return !IsPlaying() && !model_.IsGameOver() && !hub_.dialogs.IsShow();
 }
 
+bool Game1Manager::MayPlayLife() const { return TakesInput() && CurPropId() == Prop::kNone; }
+
 void Game1Manager::OnClickBlock(int cell) {
   if (!TakesInput()) return;
   PlaySfx("sound_eff_click_1");
@@ -120,8 +123,8 @@ void Game1Manager::OnDropLife(Vec2 world) {
 void Game1Manager::OnClickProp(Prop prop) {
   tip_armed_ = true;
   if (IsPlaying()) return;
-  if (CurPropId() != Prop::kNone) return ClosePropMode();
   if (!hub_.player.isFullGEM(Game1DataLoader::PriceOf(prop))) return hub_.dialogs.DisplayStore();
+  if (CurPropId() != Prop::kNone) return ClosePropMode();
   OpenPropMode(prop);
 }
 
@@ -216,7 +219,7 @@ void Game1Manager::ShowGuide(bool shown) {
     block->SetInteractable(!masked);
   }
   if (shown) {
-    finger_->PointAt(StagePositionOf(Game1DataLoader::kGuideCell) + Vec2{30, 36});
+    finger_->PointAt(StagePositionOf(Game1DataLoader::kGuideCell) + GuideFinger::kOffset);
   } else {
     finger_->Stop();
   }
@@ -224,12 +227,15 @@ void Game1Manager::ShowGuide(bool shown) {
 
 void Game1Manager::CountIdleTime(float seconds) {
   if (!tip_armed_ || model_.BloodList()[1] != 0) return;
-  if (!TakesInput() || CurPropId() != Prop::kNone) return;
   idle_seconds_ += seconds;
-  if (idle_seconds_ < kIdleSecondsBeforeTip) return;
+  // A tip that is due waits until its bomb could be chosen.
+  if (idle_seconds_ < kIdleSecondsBeforeTip || !MayPlayLife()) return;
   idle_seconds_ = 0;
-  tip_armed_ = false;
+  ShowTip();
+}
 
+void Game1Manager::ShowTip() {
+  tip_armed_ = false;
   auto& tip =
       hub_.dialogs.show<HubDialog>(DialogManager::BackKey::kCloses, EmojiOf(Prop::kBomb), "Stuck?",
                                    "A bomb clears a block without using up your last number.");

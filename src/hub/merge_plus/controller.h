@@ -12,9 +12,6 @@ class LifeBar;
 /// tip for a player who is stuck.
 class Game1Manager final : public NumberScreen {
  public:
-  /// The distance between the centres of neighbouring blocks.
-  static constexpr float kPitch = 188;
-
   explicit Game1Manager(Hub& hub);
 
   Game1DataLoader& game() override { return model_; }
@@ -31,6 +28,7 @@ class Game1Manager final : public NumberScreen {
   void OnPauseDialog(bool opened) override { tip_armed_ = !opened; }
 
   bool TakesInput() const;
+  bool MayPlayLife() const;
   void OnClickBlock(int cell);
   void OnDropLife(Vec2 world);
   void OnClickProp(Prop prop);
@@ -45,6 +43,7 @@ class Game1Manager final : public NumberScreen {
 
   void ShowGuide(bool shown);
   void CountIdleTime(float seconds);
+  void ShowTip();
 
   Game1DataLoader model_;
   LifeBar* life_bar_ = nullptr;

@@ -2,7 +2,6 @@
 
 #include "engine/services/store.h"
 #include "hub/dialogs/common_dialogs.h"
-#include "hub/merge_plus/controller.h"
 #include "hub/merge_plus/life_bar.h"
 #include "hub/widgets/flourishes.h"
 #include "ui/ui.h"
@@ -10,10 +9,10 @@
 namespace nook::hub {
 namespace {
 
-constexpr int kCells = 3;
+constexpr Vec2 kPitch{300, 300};
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kEntranceDistance = 1100;
-constexpr Vec2 kFingerOffset{30, 36};
+constexpr float kClosingDelay = 0.5f;
 
 /// One move of the script.
 struct Lesson {
@@ -24,7 +23,7 @@ struct Lesson {
   /// The life number that the move earns by merging the row; 0 when it merges nothing.
   int earned_life;
   /// What drops in afterwards.
-  std::array<int, kCells> next_row;
+  G1BoardManager::Row next_row;
 };
 
 constexpr Lesson kLessons[] = {
@@ -50,11 +49,10 @@ G1BoardManager::G1BoardManager(Hub& hub) : hub_(hub) {
   hint_ = &Add<ui::Card>({.height = 280})
                .Add<Label>({.name = "Hint", .height = kFill}, kLessons[0].hint,
                            ui::OnPaper(ui::kButtonText));
-  stage_ = &Add<FitBox>({.height = kFill}).AddColumn(4 * ui::kMargin);
+  stage_ = &Add<FitBox>({.height = kFill}).AddColumn(3 * ui::kMargin);
   tray_ = &stage_->Add<ui::Tray>({.align = Align::kCentre}, Layout::Stack(ui::kWideGap));
   tray_->SetClips(true);
-  row_ = &tray_->Add<BlockBoard>(NumberBlock::Kind::kMergePlus, 1, kCells,
-                                 Vec2{Game1Manager::kPitch, Game1Manager::kPitch});
+  row_ = &tray_->Add<BlockBoard>(NumberBlock::Kind::kMergePlus, 1, kCells, kPitch);
   row_->on_tap = [this](int) { OnClick(); };
   row_->LoadBlock({0, 1, 0});
 
@@ -121,7 +119,7 @@ Step G1BoardManager::MoveBloodToMap() {
     ++lesson_;
     BeginLesson();
   } else {
-    After(0.5f, [this] {
+    After(kClosingDelay, [this] {
       ShowConfirm(
           hub_, [this] { StartGame(); }, message::kTutorialDone);
     });
@@ -147,7 +145,7 @@ Step G1BoardManager::Delete(int kept) {
   row_->ShowGrown(kept, row_->BlockAt(kept)->Number() + 1);
 }
 
-Step G1BoardManager::Drop(std::array<int, kCells> row) {
+Step G1BoardManager::Drop(Row row) {
   Fall fall;
   for (int cell = 0; cell < kCells; ++cell) {
     if (row[cell] != 0) fall.refills.push_back(cell);
@@ -165,12 +163,12 @@ void G1BoardManager::BeginLesson() {
 
 void G1BoardManager::ShowFinger() {
   if (paused_) return;
-  const auto point_on = [this](const Node& block) {
-    return stage_->ToLocal(block.WorldPosition()) + kFingerOffset;
-  };
-  const Vec2 target = point_on(*row_->BlockAt(wanted_cell()));
+  // These blocks are nearly twice the usual size.
+  const Vec2 target =
+      stage_->ToLocal(row_->BlockAt(wanted_cell())->WorldPosition()) + GuideFinger::kOffset * 2;
   if (kLessons[lesson_].shows_tap) return finger_->PointAt(target);
-  const Vec2 start = stage_->ToLocal(life_bar_->ToWorld(LifeBar::SlotPosition(0))) + kFingerOffset;
+  const Vec2 start =
+      stage_->ToLocal(life_bar_->ToWorld(LifeBar::SlotPosition(0))) + GuideFinger::kOffset;
   finger_->Trace(start, {{target, 1}}, 0.5f);
 }
 

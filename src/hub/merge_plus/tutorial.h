@@ -14,6 +14,9 @@ class LifeBar;
 /// The tutorial of MERGE PLUS: six scripted moves on one row of three blocks.
 class G1BoardManager final : public ui::Page {
  public:
+  static constexpr int kCells = 3;
+  using Row = std::array<int, kCells>;
+
   explicit G1BoardManager(Hub& hub);
 
   /// The cell that the player is to play now; kNoCell while something moves.
@@ -29,7 +32,7 @@ class G1BoardManager final : public ui::Page {
   Step SlideIn();
   Step MoveBloodToMap();
   Step Delete(int kept);
-  Step Drop(std::array<int, 3> row);
+  Step Drop(Row row);
   void BeginLesson();
   void ShowFinger();
 

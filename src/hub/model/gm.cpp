@@ -1,6 +1,7 @@
 #include "hub/model/gm.h"
 
 #include "core/economy/wallet.h"
+#include "core/helpers/numbers.h"
 #include "core/settings/static_datas.h"
 #include "engine/base/lists.h"
 #include "engine/base/random.h"

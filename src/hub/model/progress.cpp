@@ -1,5 +1,6 @@
 #include "hub/model/progress.h"
 
+#include "core/helpers/numbers.h"
 #include "hub/model/constant.h"
 #include "hub/model/stored_text.h"
 
@@ -10,6 +11,14 @@ constexpr int kTaskType = -1;
 constexpr ListShape kRecordShape{.count = 4, .lowest = static_cast<int>(ProgressStatus::kClaimed)};
 
 LocalData FreshTask(int id) { return {.type = kTaskType, .key = id}; }
+
+/// An achievement that has just come to a tier, which its counter may meet already.
+LocalData AtTier(const TAchive& tier, int counter) {
+  return {.type = tier.Type,
+          .value = counter,
+          .key = tier.ID,
+          .status = counter < tier.Value ? ProgressStatus::kRunning : ProgressStatus::kClaimable};
+}
 
 }  // namespace
 
@@ -102,10 +111,11 @@ void AchiveData::Read(const TAchive& first_tier) {
   const int type = first_tier.Type;
   const LocalData fresh{.type = type, .value = type == kLevelsGained ? 1 : 0, .key = first_tier.ID};
   LocalData record = GetLocalData(type).value_or(fresh);
-  if (record.type != type || table_.Find(record.key) == nullptr) {
+  const TAchive* tier = table_.Find(record.key);
+  if (record.type != type || tier == nullptr || tier->Type != type) {
     // The counter is what the player earned, so it outlasts a tier that is gone.
     ReportDamaged(GetLocalKey(type));
-    record = {.type = type, .value = record.value, .key = first_tier.ID};
+    record = AtTier(first_tier, record.value);
   }
   SetLocalData(type, record);
   // A newer table may have given a finished chain another tier.
@@ -114,11 +124,8 @@ void AchiveData::Read(const TAchive& first_tier) {
 
 void AchiveData::LeaveTier(LocalData record) {
   record.status = ProgressStatus::kClaimed;
-  if (const TAchive* next = table_.Find(table_.Find(record.key)->Next)) {
-    record.key = next->ID;
-    record.status =
-        record.value < next->Value ? ProgressStatus::kRunning : ProgressStatus::kClaimable;
-  }
+  const TAchive* next = table_.Find(table_.Find(record.key)->Next);
+  if (next != nullptr && next->Type == record.type) record = AtTier(*next, record.value);
   SetLocalData(record.type, record);
 }
 

@@ -37,12 +37,6 @@ int ReadInRange(const Store& store, std::string_view key, int lowest, int highes
 DateTime ReadDate(const Store& store, std::string_view key, DateTime fallback);
 void WriteDate(Store& store, std::string_view key, DateTime date);
 
-/// Counters come from storage, where they may be anything; this sum stops at the largest int.
-constexpr int SaturatedSum(int counter, int gain) {
-  return counter > std::numeric_limits<int>::max() - gain ? std::numeric_limits<int>::max()
-                                                          : counter + gain;
-}
-
 /// Logs that a stored value cannot be used.
 void ReportDamaged(std::string_view key);
 

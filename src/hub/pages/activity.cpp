@@ -15,12 +15,17 @@ constexpr char kTitle[] = "Daily sign-in";
 constexpr char kExplanation[] = "Come back every day for gems.\nA missed day restarts the week.";
 constexpr int kDaysPerRow = 3;
 constexpr float kDayHeight = 250;
+constexpr float kDialogPicture = 92;
+constexpr float kPagePicture = 150;
 
 /// The week as buttons on paper: two rows of three, and the last day across the foot.
 class SignInDays : public Node {
  public:
-  SignInDays(Hub& hub, std::function<void(int day)> on_tap)
-      : Node(Layout::Column(ui::kGap)), hub_(hub), on_tap_(std::move(on_tap)) {
+  SignInDays(Hub& hub, float picture_side, std::function<void(int day)> on_tap)
+      : Node(Layout::Column(ui::kGap)),
+        hub_(hub),
+        picture_side_(picture_side),
+        on_tap_(std::move(on_tap)) {
     FollowSkin(*this, hub, [this](const SkinLook&) { InitUI(); });
     Listen(hub.login.changed, [this] { InitUI(); });
   }
@@ -29,7 +34,7 @@ class SignInDays : public Node {
   void InitUI() {
     DestroyChildren();
     for (int first = 1; first <= LoginData::kDays; first += kDaysPerRow) {
-      Node& row = AddRow(ui::kGap, {.height = kDayHeight});
+      Node& row = AddRow(ui::kGap, {.height = kFill, .min_height = kDayHeight});
       const int last = std::min(first + kDaysPerRow - 1, LoginData::kDays);
       for (int day = first; day <= last; ++day) AddDay(row, day);
     }
@@ -47,15 +52,16 @@ class SignInDays : public Node {
     Node& face = button.face();
     face.Add<Label>(fmt::format("Day {}", day), ui::Soft(ui::kCaption));
     if (claimed) {
-      face.Add<Icon>({.name = "img_finish", .align = Align::kCentre}, "check_circle", 92,
+      face.Add<Icon>({.name = "img_finish", .align = Align::kCentre}, "check_circle", picture_side_,
                      ui::kAction);
     } else {
-      face.Add<Emoji>({.align = Align::kCentre}, kGemEmoji, 92);
+      face.Add<Emoji>({.align = Align::kCentre}, kGemEmoji, picture_side_);
     }
     face.Add<Label>(std::to_string(record->Item), ui::OnPaper(ui::kBody));
   }
 
   Hub& hub_;
+  float picture_side_;
   std::function<void(int)> on_tap_;
 };
 
@@ -84,11 +90,9 @@ class ActivityDialog : public HubDialog {
 }  // namespace
 
 Activity::Activity(Hub& hub) : HubPage(hub, kTitle, kExplanation) {
-  AddSpacer();
-  Add<ui::Card>(Layout::Column(0, ui::kWideGap)).Add<SignInDays>(hub, [this](int day) {
-    OnClickButton(day);
-  });
-  AddSpacer();
+  Node& card = Add<ui::Card>({.height = kFill}, Layout::Column(0, ui::kWideGap));
+  card.Add<SignInDays>({.height = kFill}, hub, kPagePicture,
+                       [this](int day) { OnClickButton(day); });
   auto& claim = Add<ui::Button>({.name = "Claim"}, "", [this] {
     if (const std::optional<int> day = hub_.login.FirstClaimableDay()) OnClickButton(*day);
   });
@@ -109,7 +113,7 @@ void Activity::OnClickButton(int day) {
 void ShowLoginRewards(Hub& hub) {
   if (hub.player.IsNewUser() || !hub.login.FirstClaimableDay()) return;
   auto& dialog = hub.dialogs.show<HubDialog>(BackKey::kIgnored, "", kTitle, kExplanation);
-  dialog.body().Add<SignInDays>(hub, [&hub](int day) { hub.login.Claim(day); });
+  dialog.body().Add<SignInDays>(hub, kDialogPicture, [&hub](int day) { hub.login.Claim(day); });
   dialog.AddClosingIcon("Close", "close", {});
   ui::Button& claim = dialog.AddClosingButton("Claim", [&hub] {
     if (const std::optional<int> day = hub.login.FirstClaimableDay()) hub.login.Claim(*day);

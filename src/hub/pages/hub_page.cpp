@@ -10,8 +10,8 @@ HubPage::HubPage(Hub& hub, std::string title, std::string subtitle)
   if (title.empty()) return;
   Node& heading = AddColumn(0);
   heading.Add<Label>(std::move(title), ui::kTitle);
-  if (!subtitle.empty())
-    heading.Add<Label>(std::move(subtitle), ui::kNote.WithColor(ui::kSoftWhite));
+  if (subtitle.empty()) return;
+  heading.Add<Label>(std::move(subtitle), ui::kNote.WithColor(ui::kSoftWhite));
 }
 
 void HubPage::OnClickReturn() { hub_.events.OnClickPageButtonHandle.Emit(page::kMain, 0); }

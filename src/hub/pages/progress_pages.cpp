@@ -23,7 +23,7 @@ struct TaskWording {
 };
 
 const TaskWording* WordingOf(int task) {
-  static constexpr TaskWording kWordings[] = {{"🧱", "Clear the way", "Merge away {} blocks"},
+  static constexpr TaskWording kWordings[] = {{"🧱", "Clear the way", "Merge {} blocks"},
                                               {"👆", "Keep moving", "Play {} numbers"},
                                               {"➕", "Count up", "Make {} in MERGE PLUS"},
                                               {"🚀", "Double up", "Make {} in FRANTIC TALLY"}};

@@ -13,8 +13,8 @@ constexpr float kPreviewHeight = 360;
 
 /// A few blocks on the skin's backdrop.
 void AddPreview(Node& parent, const SkinLook& look) {
-  Box& preview =
-      parent.Add<Box>({.height = kPreviewHeight}, look.backdrop_top, 36, Layout::Row(16));
+  Box& preview = parent.Add<Box>({.height = kFill, .min_height = kPreviewHeight}, look.backdrop_top,
+                                 36, Layout::Row(16));
   preview.SetGradient(look.backdrop_bottom);
   preview.Add<Emoji>({.margin = {0, 0, ui::kGap, 0}}, look.emoji, 190);
   for (const int number : {1, 2, 3}) {
@@ -45,8 +45,9 @@ void SkinPage::InitUI() {
 
 void SkinPage::AddSkin(int skin, SkinStatus status) {
   const SkinLook& look = LookOfSkin(skin);
-  auto& card = cards_.Add<ui::Pressable>({.name = fmt::format("Skin{}", skin)}, ui::kPaper,
-                                         ui::kCardRadius, Layout::Column(ui::kGap, ui::kGap));
+  auto& card =
+      cards_.Add<ui::Pressable>({.name = fmt::format("Skin{}", skin), .height = kFill}, ui::kPaper,
+                                ui::kCardRadius, Layout::Column(ui::kGap, ui::kGap));
   card.SetAction([this, skin] { OnClickSkin(skin); });
   AddPreview(card.face(), look);
   Node& row = card.face().AddRow(ui::kGap, {.margin = {16, 0, 0, 0}});

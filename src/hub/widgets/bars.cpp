@@ -16,16 +16,21 @@ constexpr float kGemScatter = 140;
 constexpr float kTabHeight = 128;
 constexpr float kRestingTabOpacity = 0.72f;
 
-struct Tab {
+/// Longer than a double tap: the one that came back to a game must not restart it as well.
+constexpr float kRestartArmingSeconds = 0.6f;
+
+struct TabFace {
   const char* page;
   const char* icon;
   const char* caption;
 };
-constexpr Tab kTabs[] = {{page::kTasks, "task_alt", "Tasks"},
-                         {page::kAchievements, "emoji_events", "Awards"},
-                         {page::kMain, "sports_esports", "Game"},
-                         {page::kSignIn, "event_available", "Sign-in"},
-                         {page::kSkins, "palette", "Skins"}};
+constexpr TabFace kMainTab{page::kMain, "sports_esports", "Game"};
+constexpr TabFace kRestartTab{page::kMain, "replay", "Restart"};
+constexpr TabFace kTabs[] = {kMainTab,
+                             {page::kTasks, "task_alt", "Tasks"},
+                             {page::kAchievements, "emoji_events", "Awards"},
+                             {page::kSignIn, "event_available", "Sign-in"},
+                             {page::kSkins, "palette", "Skins"}};
 
 }  // namespace
 
@@ -46,9 +51,7 @@ PlayerBar::PlayerBar(Hub& hub, Node& sky, Action on_return)
   gem_icon_ = &purse.Add<Emoji>(kGemEmoji, 54);
   Throb(*gem_icon_, 1.1f, 1);
   gems_ = &purse.Add<OverlayNumber>({.name = "GemCount"}, ui::kBody.WithSize(44));
-  gems_->SetStartNumber(hub.player.gems());
-  LoadExpUI();
-  experience_->CompleteTweens();
+  InitUI();
 
   Listen(hub.events.AddExpHandle, [this](bool) { LoadExpUI(); });
   Listen(hub.events.GetDiamondHandle, [this](int, bool is_play_ani) {
@@ -62,6 +65,12 @@ PlayerBar::PlayerBar(Hub& hub, Node& sky, Action on_return)
   Listen(hub.events.AdsHandle, [&video](const std::string& timer, bool is_watch) {
     video.OnRefreshAdsTimer(timer, is_watch);
   });
+}
+
+void PlayerBar::InitUI() {
+  gems_->SetStartNumber(hub_.player.gems());
+  LoadExpUI();
+  experience_->CompleteTweens();
 }
 
 void PlayerBar::LoadDiamondUI() { gems_->setNum(hub_.player.gems()); }
@@ -92,21 +101,27 @@ void PlayerBar::PlayGEMAni() {
 
 BottomBar::BottomBar(Hub& hub, std::function<void(const std::string& page)> on_tap)
     : Box(ui::kShade, ui::kCardRadius, Layout::Row(0, 8)) {
-  for (const Tab& tab : kTabs) {
+  for (const TabFace& tab : kTabs) {
     auto& button = Add<ui::Pressable>({.name = tab.page, .width = kFill, .height = kTabHeight},
                                       kClear, 40, Layout::Column());
-    button.face().Add<Icon>({.align = Align::kCentre}, tab.icon, 58);
-    button.face().Add<Label>(tab.caption, ui::kCaption.WithSize(32).OneLine());
     button.SetSound("");
     button.SetAction([on_tap, page = tab.page] { on_tap(page); });
-    tabs_[tab.page] = &button;
+    tabs_[tab.page] = {
+        .button = &button,
+        .icon = &button.face().Add<Icon>({.align = Align::kCentre}, tab.icon, 58),
+        .caption = &button.face().Add<Label>(tab.caption, ui::kCaption.WithSize(32).OneLine())};
   }
-  Node& dot = tabs_[page::kSignIn]->Add<Box>({.name = "LoginDot",
-                                              .width = 30,
-                                              .height = 30,
-                                              .align = Align::kTopRight,
-                                              .margin = {0, 8, 44, 0}},
-                                             ui::kWrong, kRound);
+  AddLoginDot(hub);
+}
+
+void BottomBar::AddLoginDot(Hub& hub) {
+  Node& dot = tabs_.at(page::kSignIn)
+                  .button->Add<Box>({.name = "LoginDot",
+                                     .width = 30,
+                                     .height = 30,
+                                     .align = Align::kTopRight,
+                                     .margin = {0, 8, 44, 0}},
+                                    ui::kWrong, kRound);
   const auto check_login = [&hub, &dot] {
     dot.SetActive(hub.login.FirstClaimableDay().has_value());
   };
@@ -114,12 +129,31 @@ BottomBar::BottomBar(Hub& hub, std::function<void(const std::string& page)> on_t
   Listen(hub.login.changed, check_login);
 }
 
-void BottomBar::Highlight(const std::string& page) {
-  const std::string chosen = tabs_.contains(page) ? page : page::kMain;
+void BottomBar::Highlight(const std::string& page, bool shows_board) {
+  const std::string current = tabs_.contains(page) ? page : page::kMain;
   for (const auto& [name, tab] : tabs_) {
-    tab->SetFill(name == chosen ? ui::kGlass : kClear);
-    tab->face().SetOpacity(name == chosen ? 1 : kRestingTabOpacity);
+    const bool lit = name == current && !shows_board;
+    tab.button->SetFill(lit ? ui::kGlass : kClear);
+    tab.button->face().SetOpacity(lit ? 1 : kRestingTabOpacity);
   }
+  if (shows_board != offers_restart_) OfferRestart(shows_board);
+}
+
+void BottomBar::OfferRestart(bool offered) {
+  offers_restart_ = offered;
+  const Tab& tab = tabs_.at(page::kMain);
+  const TabFace& face = offered ? kRestartTab : kMainTab;
+  tab.icon->SetIcon(face.icon);
+  tab.caption->SetText(face.caption);
+
+  ui::Pressable& button = *tab.button;
+  arming_.Kill();
+  button.SetOpacity(1);
+  button.SetInteractable(!offered);
+  if (!offered) return;
+  arming_ = button.FadeTo(1, kRestartArmingSeconds).From(kDimmed).OnComplete([&button] {
+    button.SetInteractable(true);
+  });
 }
 
 }  // namespace nook::hub

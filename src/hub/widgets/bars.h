@@ -21,6 +21,8 @@ class PlayerBar : public Node {
   void SetReturnIcon(const char* icon) { return_button_.SetIcon(icon); }
   /// Rolls the counter to what the player holds now.
   void LoadDiamondUI();
+  /// Shows the gems and the level as they stand, without any movement.
+  void InitUI();
 
  private:
   void LoadExpUI();
@@ -37,15 +39,29 @@ class PlayerBar : public Node {
 
 /// The hub's pages as tabs, each named after its page. The sign-in tab wears a dot while a day can
 /// be claimed.
+///
+/// A tap on the main tab while a board is showing throws that game away. So the tab sits at the
+/// edge, away from the middle where the games are played, and then says "Restart".
 class BottomBar : public Box {
  public:
   BottomBar(Hub& hub, std::function<void(const std::string& page)> on_tap);
 
   /// A page without a tab counts as the main page.
-  void Highlight(const std::string& page);
+  void Highlight(const std::string& page, bool shows_board);
 
  private:
-  std::map<std::string, ui::Pressable*> tabs_;
+  struct Tab {
+    ui::Pressable* button;
+    Icon* icon;
+    Label* caption;
+  };
+
+  void AddLoginDot(Hub& hub);
+  void OfferRestart(bool offered);
+
+  std::map<std::string, Tab> tabs_;
+  bool offers_restart_ = false;
+  Tween arming_;
 };
 
 }  // namespace nook::hub

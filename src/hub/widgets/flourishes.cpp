@@ -18,6 +18,8 @@ constexpr Turn kWobble[] = {{20, 0.2f}, {-20, 0.2f}, {10, 0.1f}, {-10, 0.1f}, {0
 
 std::string GemsText(int amount) { return std::string(kGemEmoji) + " " + GroupDigits(amount); }
 
+std::string GemsGainText(int amount) { return std::string(kGemEmoji) + " +" + GroupDigits(amount); }
+
 Tween Throb(Node& node, float peak, float seconds) {
   return node.ScaleTo(peak, seconds).From(1).Eased(Ease::kLinear).Loops(kForever, Loop::kYoyo);
 }

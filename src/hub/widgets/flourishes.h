@@ -9,9 +9,13 @@
 namespace nook::hub {
 
 inline constexpr char kGemEmoji[] = "💎";
+/// The opacity of what is out of use while a prop or a guide has the player's attention.
+inline constexpr float kDimmed = 0.25f;
 
 /// "💎 5".
 std::string GemsText(int amount);
+/// "💎 +5".
+std::string GemsGainText(int amount);
 
 /// Scales to `peak` and back, `seconds` each way, for ever.
 Tween Throb(Node& node, float peak, float seconds);
@@ -23,6 +27,9 @@ class GuideFinger : public ui::Finger {
     Vec2 to;
     float seconds;
   };
+
+  /// From the centre of a block to where the fingertip leaves its number in sight.
+  static constexpr Vec2 kOffset{30, 36};
 
   GuideFinger();
 

@@ -35,6 +35,27 @@ TEST_F(ConnectScreenTest, JoiningEveryPairIsNotEnough) {
   driver_.Until([&] { return driver_.CanTap("Level30002"); });
 }
 
+TEST_F(ConnectScreenTest, NothingTakesAWinAwayDuringItsWave) {
+  UseTinyLevel();
+  driver_.Open("CONNECT", 0);
+  driver_.UntilReady("Restart");
+  driver_.Drag({At(0), At(2), At(3)});
+  driver_.Tap(At(0));
+  driver_.Tap("Restart");
+  driver_.Key(Key::kBack);
+  EXPECT_EQ(open_dialogs(), 0);
+  EXPECT_TRUE(board().CheckIsVictory());
+  driver_.Await<G3WinDialog>("", 1);
+}
+
+TEST_F(ConnectScreenTest, RestartingClearsTheLines) {
+  driver_.Open("CONNECT", 1);
+  driver_.Tap("Hint");
+  driver_.TapWhenReady("Restart");
+  EXPECT_TRUE(board().line(1).empty());
+  EXPECT_EQ(driver_.FindAll("Cell0").size(), 1U);
+}
+
 TEST_F(ConnectScreenTest, OnlyANewHighestLevelIsAwarded) {
   driver_.Open("CONNECT", 0);
   driver_.Solve();
@@ -56,7 +77,7 @@ TEST_F(ConnectScreenTest, LockedCategoriesAndLevelsDoNotOpen) {
   Choose(GameId::kConnect);
   Enter();
   driver_.TapWhenReady("Category302");
-  driver_.Expect("Finish the pack before this one first");
+  driver_.Expect("Finish the previous pack first");
   driver_.Tap("Category301");
   driver_.Tap(driver_.Get("Level30002").WorldPosition());
   driver_.Wait(3);

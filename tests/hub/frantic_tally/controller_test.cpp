@@ -55,6 +55,16 @@ TEST_F(FranticTallyTest, TheGuideAimsTheFirstThreeLaunchesAndHoldsTheBoard) {
   EXPECT_NEAR(SlideDuring(2), 20, 0.5);
 }
 
+TEST_F(FranticTallyTest, ARestartBeginsAnUnfinishedGuideAgain) {
+  Enter();
+  Launch(0);
+  Launch(0);
+  driver_.TapWhenReady("Restart");
+  driver_.Expect("Tap to Start");
+  Launch(0);
+  EXPECT_EQ(NumberAt(32), 2);
+}
+
 TEST_F(FranticTallyTest, AChainGreetsAndPushesTheBoardBackNoFurtherThanItsStart) {
   driver_.store().SetFloat("LocalData_OldPosY", -200);
   Resume();
@@ -65,6 +75,18 @@ TEST_F(FranticTallyTest, AChainGreetsAndPushesTheBoardBackNoFurtherThanItsStart)
   driver_.Wait(0.12f);
   EXPECT_NEAR(screen().game().slide(), 0, 1);
   EXPECT_EQ(NumberAt(32), 256);
+}
+
+TEST_F(FranticTallyTest, TheHintOfAResumedRunHidesNoSquare) {
+  for (const float offset : {0.0f, -109.0f, -110.0f, -440.0f}) {
+    driver_.store().SetFloat("LocalData_OldPosY", offset);
+    Resume();
+    const Rect hint = driver_.Get("Hint").WorldRect();
+    EXPECT_TRUE(hint.bottom() < driver_.Get("Cell32").WorldRect().y ||
+                hint.y > driver_.Get("Cell22").WorldRect().bottom())
+        << offset;
+    driver_.Quit();
+  }
 }
 
 TEST_F(FranticTallyTest, QuittingAtAnyFrameOfAChainLosesNothing) {

@@ -158,10 +158,12 @@ TEST_F(MergePlusTest, APropLandsOnItsCellAndIsPaidOnlyThen) {
 
 TEST_F(MergePlusTest, ANewGameDropsTheOldOnesPropAndAnimations) {
   Resume(kChainBoard, "1,1,0,0,0");
+  driver_.UntilReady(page::kMain);
   driver_.Tap("Cell0");
   driver_.Wait(0.3f);
   driver_.Tap(page::kMain);
   const std::string fresh = Stored("OldGame");
+  EXPECT_EQ(Stored("OldLife"), "1,1,1,1,1");
   driver_.Wait(3);
   EXPECT_EQ(Stored("OldGame"), fresh);
   ExpectBlocksToShowTheModel();
@@ -210,6 +212,19 @@ TEST_F(MergePlusTest, TheTipComesAfterThirtyIdleSecondsOnTheLastNumber) {
   EXPECT_EQ(open_dialogs(), 0);
   driver_.TapWhenReady("UseBomb", 3);
   EXPECT_EQ(screen().CurPropId(), Prop::kBomb);
+}
+
+TEST_F(MergePlusTest, ATipThatIsDueWaitsForThePropAndTheStore) {
+  driver_.store().SetInt("Hints", 60);
+  Resume(kQuietBoard, "1,0,0,0,0");
+  driver_.Tap("Bomb");
+  driver_.Wait(31);
+  EXPECT_EQ(open_dialogs(), 0);
+  driver_.Tap("Star");
+  driver_.Until("You need more gems");
+  driver_.TapWhenReady("Close");
+  driver_.TapWhenReady("Bomb");
+  driver_.Until("Stuck?", 1);
 }
 
 TEST_F(MergePlusTest, TheContinueCountdownEndsInGameOverUnlessAVideoIsWatched) {

@@ -42,6 +42,14 @@ TEST_F(ProgressTest, AnAchievementWalksItsTiersAndResumesWhenTheTableGrows) {
   EXPECT_EQ(Stored("Achive_2"), "2,150,3,-1");
 }
 
+TEST_F(ProgressTest, AnAchievementOnATierThatIsNotItsOwnKeepsItsCounter) {
+  for (const char* stored : {"2,150,7,-1", "2,150,200505,-1"}) {
+    store_.SetString("LocalData_Achive_2", stored);
+    Visit();
+    EXPECT_EQ(Stored("Achive_2"), "2,150,200201,-2") << stored;
+  }
+}
+
 TEST_F(ProgressTest, TheSignInChain) {
   struct Step {
     int days_later;

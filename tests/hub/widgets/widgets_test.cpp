@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "hub/dialogs/dialog_manager.h"
+#include "hub/widgets/debug_log.h"
 #include "hub/widgets/overlay_number.h"
 #include "hub/widgets/page_view.h"
 #include "hub/widgets/toast_manager.h"
@@ -38,6 +39,14 @@ TEST(ToastManagerTest, TheNewestIsLowestAndEachGoesInItsOwnTime) {
   EXPECT_LT(toasts.children()[0]->WorldRect().bottom(), toasts.children()[1]->WorldRect().y);
   driver.Wait(1.3f);
   EXPECT_THAT(driver.Texts(), testing::ElementsAre("second"));
+}
+
+TEST(DebugLogTest, EachLineStandsUnderTheLast) {
+  playtest::Driver driver;
+  auto& log = driver.Show().Add<debug::Log>();
+  log.AddLine("two\nrows");
+  log.AddLine("one row");
+  EXPECT_NEAR(log.children()[1]->WorldRect().y - log.children()[0]->WorldRect().bottom(), 10, 1);
 }
 
 TEST(HubDialogTest, TheTipRingVisitsItsStopsInTurn) {

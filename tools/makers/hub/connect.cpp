@@ -5,8 +5,8 @@
 
 #include "engine/base/lists.h"
 #include "hub/connect/level.h"
-#include "solvers/connect_solver.h"
 #include "makers/maker.h"
+#include "solvers/connect_solver.h"
 
 namespace nook::makers {
 namespace {
