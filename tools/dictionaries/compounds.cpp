@@ -25,6 +25,11 @@ constexpr std::string_view kWeakened =
     " berry berries board boards body day days fast land lands"
     " man men woman women ";
 
+// Compounds whose halves are too rare, or are said too differently, to be found by rule.
+constexpr std::string_view kIrregular =
+    " another earring earrings grandma grandmas grandpa grandpas today tonight within woodpecker"
+    " woodpeckers ";
+
 bool IsListed(const std::string& word, std::string_view list) {
   return list.find(' ' + word + ' ') != std::string_view::npos;
 }
@@ -85,6 +90,9 @@ bool IsFalseStart(const std::string& head, const std::string& tail) {
 
 bool IsCompound(const std::string& word, const GradedWords& words,
                 const Pronunciations& pronunciations) {
+  if (IsListed(word, kIrregular)) {
+    return true;
+  }
   for (std::size_t cut = 2; cut + 2 <= word.size(); ++cut) {
     const std::string head = word.substr(0, cut);
     const std::string tail = word.substr(cut);

@@ -8,9 +8,9 @@ namespace {
 
 constexpr int kCluesPerLevel = 4;
 constexpr auto kInstruction =
-    "Solve a clue, then tap the letters of its answer, in any order. For \"It purrs (3)\", tap C, "
-    "A "
-    "and T.\n\nTap a letter again to let it go. Every tile is used once.";
+    "Solve a clue, then tap the letters of its answer, in any order. For \"It purrs (3)\", tap "
+    "C, A and T.\n\n"
+    "Tap a letter again to let it go. Every tile is used once.";
 
 void Make(Workshop& shop) {
   WordDealer dealer(shop);

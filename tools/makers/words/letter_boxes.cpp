@@ -11,9 +11,8 @@ constexpr int kLevels = 30;
 constexpr int kCorners = words::LetterBoxesQuestion::kCorners;
 constexpr auto kInstruction =
     "Four words are hidden in the boxes. Each takes its first letter from the first box, its "
-    "second "
-    "from the second, and so on: C, then A, then T reads CAT. Every corner is used once.\n\nType "
-    "the words in any order.";
+    "second from the second, and so on: C, then A, then T reads CAT.\n\n"
+    "Every corner is used once. Type the words in any order.";
 
 // How many real words take each letter from one of `answers`, at the same place.
 int CountReadable(const Texts& answers, const WordList& general, const std::string& start = "") {

@@ -14,7 +14,7 @@ words::MissingLetterQuestions Pose(WordDealer& dealer, int length, int gaps, int
   std::string question;
   const std::string answer = dealer.Deal(length, reach, [&](const std::string& word) {
     question = dealer.WithGaps(word, gaps);
-    return Count(dealer.stock().Matching(question)) == 1;
+    return Count(dealer.stock().Matching(question)) == 1 && !dealer.ShowsScreened(question);
   });
   return {question, answer};
 }

@@ -34,7 +34,9 @@ std::string WordDealer::WithGaps(std::string word, int gaps) {
   return word;
 }
 
-bool WordDealer::ShowsScreened(const std::string& letters) const {
+bool WordDealer::ShowsScreened(const std::string& text) const {
+  const std::string letters = ReplaceAll(text, "_", "");
+
   constexpr int kShortest = 4;
   for (int start = 0; start < Count(letters); ++start) {
     for (int length = kShortest; start + length <= Count(letters); ++length) {

@@ -50,8 +50,9 @@ class WordDealer {
 
   /// `word` with '_' for `gaps` of its letters.
   std::string WithGaps(std::string word, int gaps);
-  /// Whether a screened word, of four letters or more, can be read anywhere in `letters`.
-  bool ShowsScreened(const std::string& letters) const;
+  /// Whether a screened word, of four letters or more, can be read anywhere in `text`. The eye
+  /// skips gaps.
+  bool ShowsScreened(const std::string& text) const;
   /// How many words within `reach` pass; the test gets them in capitals.
   int CountCommon(int reach, const Test& test) const;
 

@@ -11,14 +11,15 @@ namespace {
 using words::PoetryData;
 
 constexpr auto kOrderInstruction =
-    "The poem has lost some lines. The words of each are shown in a jumble: type them in the order "
-    "that makes sense and rhymes.\n\nA line turns green when it is right. Commas and full stops do "
-    "not matter.";
+    "The poem has lost some lines. Type the jumbled words of each in the order that makes sense "
+    "and rhymes: A · HAT · SHE · WORE makes SHE WORE A HAT.\n\n"
+    "A line turns green when it is right. Commas and full stops do not matter.";
 constexpr auto kFreeInstruction =
-    "Be the poet! Write the missing lines in your own words. There are no wrong answers.";
+    "Be the poet! Write the missing lines in your own words, and press Enter after each.\n\n"
+    "There are no wrong answers.";
 constexpr auto kLettersInstruction =
-    "Write a little poem of your own. Every letter shown must appear in it somewhere; a letter "
-    "turns green once you have used it.";
+    "Write a little poem of your own. Every letter shown must appear in it somewhere: BUSY BEE "
+    "uses B, S and Y.\n\nA letter turns green once you have used it.";
 
 // The words of a line in alphabetical order, which gives nothing away.
 std::string Jumbled(const std::string& line) {
@@ -26,7 +27,7 @@ std::string Jumbled(const std::string& line) {
   const Texts in_order = jumble;
   std::ranges::sort(jumble);
   Require(jumble != in_order, "\"{}\" is already in alphabetical order", line);
-  return Join(jumble, ", ");
+  return Join(jumble, " · ");
 }
 
 PoetryData ReadPoem(const Texts& record) {
@@ -41,7 +42,11 @@ PoetryData ReadPoem(const Texts& record) {
   poem.helpMessage = record[3];
   if (poem.answerGiven) {
     Texts jumbles;
-    std::ranges::transform(poem.answers, std::back_inserter(jumbles), Jumbled);
+    for (const std::string& line : poem.answers) {
+      const std::string number =
+          Count(poem.answers) > 1 ? fmt::format("{}. ", Count(jumbles) + 1) : "";
+      jumbles.push_back(number + Jumbled(line));
+    }
     poem.helpMessage = Join(jumbles, "\n");
     poem.instructionMessage = kOrderInstruction;
   } else {

@@ -18,6 +18,10 @@ constexpr auto kInstruction =
     "For a word that begins with ST, you could type STAR.\n\n"
     "The vowels are A, E, I, O and U; Y is not one.";
 
+std::string_view FromFirstVowel(std::string_view word) {
+  return word.substr(std::min(word.find_first_of("aeiouy"), word.size()));
+}
+
 // A question, built up from the features of a word that is known to answer it.
 class Request {
  public:
@@ -86,7 +90,8 @@ class Request {
     q_.canCheckExistanceCount = true;
     q_.existanceWord = std::string(1, letter);
     q_.existanceCount = times;
-    return Say("has the letter {} exactly {} times", letter, times);
+    return Say("has the letter {} exactly {}", letter,
+               times == 2 ? "twice" : fmt::format("{} times", times));
   }
   Request& Vowels(int count) {
     q_.checkVowel = true;
@@ -102,21 +107,24 @@ class Request {
   }
   Request& Rhyme() {
     const std::string rhyme = stock_.Rhyme(word_);
-    // A rare word with no known sound is given the benefit of its spelling.
-    const std::string spelling = ToLower(word_.substr(word_.find_first_of("AEIOUY")));
+    std::set<std::string_view> spellings;
     for (const std::string_view word : stock_.general()) {
-      const int syllables = stock_.Syllables(word);
-      if (syllables == 0 ? word.ends_with(spelling) && word.size() <= spelling.size() + 3
-                         : syllables == 1 && stock_.Rhyme(word) == rhyme) {
-        List(word);
-      }
+      if (stock_.Syllables(word) != 1 || stock_.Rhyme(word) != rhyme) continue;
+      List(word);
+      spellings.insert(FromFirstVowel(word));
+    }
+    // A word with no known sound counts when it is spelt like a rhyme, as "shoal" is like "coal".
+    for (const std::string_view word : stock_.general()) {
+      if (stock_.Syllables(word) == 0 && spellings.contains(FromFirstVowel(word))) List(word);
     }
     if (stock_.Syllables(word_) != 1) q_.anagramWord.clear();
     return From(SpeedWordDics::OneSyllableWords, "one-syllable word").Say("rhymes with {}", word_);
   }
 
   Question Done() {
-    q_.question = fmt::format("A {} that {}", kind_, Join(clauses_, " and "));
+    const std::string others = Join(Texts(clauses_.begin(), clauses_.end() - 1), ", ");
+    q_.question = fmt::format("A {} that {}{}{}", kind_, others, others.empty() ? "" : " and ",
+                              clauses_.back());
     return q_;
   }
 
@@ -199,6 +207,8 @@ std::optional<Question> Ask(const Kind& kind, WordDealer& dealer, std::set<std::
                              dealer.stock().SuggestsScreened('_' + question.includeSpecificLetters);
     if (!is_rude_run && std::ranges::none_of(SplitWords(question.question), is_screened) &&
         dealer.CountCommon(kFamiliar, answers) >= kind.fewest_answers) {
+      // Or a later level would ask for this one's given word.
+      for (const std::string& answer : question.anagramWord) dealer.MarkDealt(answer);
       return question;
     }
   }

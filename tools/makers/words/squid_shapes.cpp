@@ -15,7 +15,8 @@ using words::SquidSlotShapeType;
 constexpr int kLevels = 30;
 constexpr int kSmallLevels = 12;
 constexpr auto kInstruction =
-    "Drag the pieces onto the empty cells so that every row spells a word.\n\n"
+    "Drag the pieces onto the empty cells so that every row spells a word: a piece with "
+    "O and R turns W__D into WORD.\n\n"
     "You hold a piece by its yellow box. It turns green in its right place; anywhere else it waits "
     "to be moved again.";
 

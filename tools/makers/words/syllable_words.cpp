@@ -7,7 +7,8 @@ namespace {
 
 constexpr auto kInstruction =
     "Slide your finger from syllable to syllable, then let go: RAB and BIT make RABBIT.\n\n"
-    "Every syllable you cross joins the word. Only the words that fit the clue count.";
+    "Every syllable you cross joins the word. Only words that fit the clue and have two "
+    "syllables or more count.";
 
 void Make(Workshop& shop) {
   WordDealer dealer(shop);
@@ -24,7 +25,10 @@ void Make(Workshop& shop) {
       }
       return shuffled;
     });
-    levels.push_back({{kInstruction, fmt::format("Find four {}.", record[0])}, ring, answers});
+    levels.push_back(
+        {{kInstruction, fmt::format("Find four {}, of two syllables or more.", record[0])},
+         ring,
+         answers});
   }
   WriteLevels(shop, levels);
 }

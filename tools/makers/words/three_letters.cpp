@@ -16,9 +16,9 @@ constexpr int kMostWords = 50;
 constexpr int kFewestWords = 10;
 constexpr auto kInstruction =
     "Type real words that hold the three letters in their order, each word once. For CAT: CART, "
-    "COAT, CARROT.\n\nOnly the first appearance of a letter counts, so ACROBAT will not do: its "
-    "first "
-    "A comes before the C.";
+    "COAT, CARROT.\n\n"
+    "Only the first appearance of a letter counts, so ACROBAT will not do: its first A comes "
+    "before the C.";
 
 // Initials and slang that the word lists do not know.
 constexpr std::string_view kUnfitSets[] = {"STD", "WTF", "FCK", "SHT", "CNT", "DIK", "COC", "COK",

@@ -65,8 +65,9 @@ WordCreationData Describe(const Rule& rule, int round, Random& random) {
   }
   level.helpMessage = fmt::format("Each word {}.{}", rule.text, limit);
   level.instructionMessage = fmt::format(
-      "Add {} words to the chain. Each word {}, as in {}.{}\n\nNo names and no repeats. If you get "
-      "stuck, restart.",
+      "Add {} real words to the chain. Each word {}, as in {}.{}\n\n"
+      "No names and no repeats. The clock only hurries you. If you get stuck, start over with the "
+      "round arrow.",
       level.CreateWords - 1, rule.text, rule.example, limit);
   return level;
 }

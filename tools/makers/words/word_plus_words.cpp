@@ -14,7 +14,7 @@ words::WordPlusWordsQuestions Pose(WordDealer& dealer, int length, int gaps, int
   std::string pattern;
   dealer.Deal(length, reach, [&](const std::string& word) {
     pattern = dealer.WithGaps(word, gaps);
-    return !dealer.stock().SuggestsScreened(pattern);
+    return !dealer.stock().SuggestsScreened(pattern) && !dealer.ShowsScreened(pattern);
   });
   Texts characters;
   for (const char letter : pattern) characters.emplace_back(letter == '_' ? 0 : 1, letter);

@@ -59,7 +59,7 @@ void Make(Workshop& shop) {
       levels.push_back({{kInstruction, "Type words that rhyme with this one."}, {}});
     }
     const Family& family = ItemAt(families, index, "rhyme family");
-    levels.back().words.push_back(ToUpper(family[shop.random().Range(0, Count(family) / 2)]));
+    levels.back().words.push_back(ToUpper(family[shop.random().Range(0, Count(family) / 3)]));
   }
   WriteLevels(shop, levels);
 }

@@ -6,8 +6,8 @@ namespace nook::makers {
 namespace {
 
 constexpr auto kInstruction =
-    "Read the riddle, work it out and type the answer: a word or a number, such as CANDLE or "
-    "12.\n\n"
+    "Work out the riddle and type the answer, a word or a number. For \"It has keys but opens "
+    "no doors\", type PIANO.\n\n"
     "If nothing happens, it was not the answer. Try as often as you like.";
 
 Texts WaysToSay(const std::string& answers) {

@@ -9,7 +9,8 @@ namespace {
 
 constexpr float kStagger = 0.1f;
 constexpr LetterRow::Look kLook{{98, 104}, 10};
-constexpr float kLargestScale = 1.3f;
+// Any larger, and the last rows would lie under a keyboard.
+constexpr float kLargestScale = 1;
 
 /// Rows of fields between given letters. Every edit decides afresh whether its row is complete.
 class DiamondWordsController : public PlainPuzzle<DiamondWordsData> {

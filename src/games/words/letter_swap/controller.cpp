@@ -10,17 +10,17 @@ namespace nook::words {
 namespace {
 
 constexpr Ending kEnding{.wait = 0.5f, .panel_delay = 0.5f};
-constexpr Vec2 kSeat{88, 108};
-constexpr float kBlankWidth = 40;
+constexpr Vec2 kSeat{92, 108};
+constexpr float kLargestScale = 1.8f;
 constexpr float kTileGap = 7;
 constexpr float kSentenceCardHeight = 300;
 
-/// A sentence as tiles that swap places, and as a text that follows them.
+/// A sentence as tiles that swap places, a word to a row, and as a text that follows them.
 class LetterSwapController : public PlainPuzzle<LetterSwapLevelData> {
  public:
   LetterSwapController()
       : PlainPuzzle({.counts_down = false, .stores_progress = false, .is_typed = false}) {
-    AddFootButton("Reset", "replay", [this] { BeginQuestion(); });
+    AddStartOverButton("Reset", [this] { BeginQuestion(); });
   }
 
  private:
@@ -32,21 +32,20 @@ class LetterSwapController : public PlainPuzzle<LetterSwapLevelData> {
                                  ui::OnPaper(ui::kButtonText));
 
     auto& tiles = board()
-                      .Add<FitBox>({.height = kFill})
+                      .Add<FitBox>({.height = kFill}, kLargestScale)
                       .Add<ui::Tray>(Layout::Column(ui::kGap, ui::kGap / 2 + ui::kLip));
     int position = 0;
-    for (const std::string& line : level().Rows()) {
+    for (const std::string& word : level().Words()) {
       Node& row = tiles.AddRow(kTileGap);
-      for (const char letter : line) CreateTile(row, position++, letter);
+      for (const char letter : word) CreateTile(row, position++, letter);
       ++position;  // The blank at the end of the row.
     }
   }
 
   void CreateTile(Node& row, int position, char letter) {
-    Node& seat = row.Add({.name = fmt::format("Seat_{}", position),
-                          .width = letter == ' ' ? kBlankWidth : kSeat.x,
-                          .height = kSeat.y});
-    if (letter == ' ') return;
+    Node& seat =
+        row.Add({.name = fmt::format("Seat_{}", position), .width = kSeat.x, .height = kSeat.y});
+
     seat.Add<Draggable>(position, std::string(1, letter),
                         [this](int index, const std::string& value) { OnValueSwap(index, value); });
   }

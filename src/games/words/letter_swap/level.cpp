@@ -6,6 +6,12 @@
 #include "engine/base/strings.h"
 
 namespace nook::words {
+namespace {
+
+constexpr int kMostWords = 8;
+constexpr int kLongestWord = 10;
+
+}  // namespace
 
 LetterSwapLevelData LetterSwapLevelData::FromJson(const Json& json) {
   const LetterSwapLevelData level{ReadMessages(json), Trim(json.Get<std::string>("Question")),
@@ -15,9 +21,9 @@ LetterSwapLevelData LetterSwapLevelData::FromJson(const Json& json) {
               SortedLetters(level.Question) == SortedLetters(level.answer) &&
               std::ranges::equal(level.Question, level.answer, alike),
           "swapping letters does not turn the question into the answer");
-  const Texts rows = level.Rows();
-  const auto fits = [](const std::string& row) { return Count(row) <= kColumns; };
-  Require(Count(rows) <= kMostRows && std::ranges::all_of(rows, fits),
+  const Texts words = level.Words();
+  const auto fits = [](const std::string& word) { return Count(word) <= kLongestWord; };
+  Require(Count(words) <= kMostWords && std::ranges::all_of(words, fits),
           "the sentence does not fit the tile area");
   return level;
 }
@@ -26,16 +32,6 @@ Json LetterSwapLevelData::ToJson() const {
   return WriteLevel(*this, {{"Question", Question}, {"answer", answer}});
 }
 
-Texts LetterSwapLevelData::Rows() const {
-  Texts rows;
-  for (const std::string& word : Split(Question, ' ')) {
-    if (!rows.empty() && Count(rows.back()) + 1 + Count(word) <= kColumns) {
-      rows.back() += ' ' + word;
-    } else {
-      rows.push_back(word);
-    }
-  }
-  return rows;
-}
+Texts LetterSwapLevelData::Words() const { return Split(Question, ' '); }
 
 }  // namespace nook::words

@@ -30,6 +30,7 @@ AnswerField::AnswerField(Check check, float font_size)
   SetCharacterLimit(kLongestAnswer);
   mark_.SetOutline(ui::kPaper, 4);
   on_value_changed = [this](const std::string&) { only_offered_ = false; };
+  pointer().on_press = [this](const PointerEvent&) { only_offered_ = false; };
   on_end_edit = [this](const std::string&) { OnEndEdit(); };
 }
 

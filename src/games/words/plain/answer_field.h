@@ -18,7 +18,7 @@ class AnswerField : public InputField {
   explicit AnswerField(Check check, float font_size = kDefaultStyle.size);
 
   /// Takes the focus, unless a finger is on its way elsewhere. If the player then taps elsewhere
-  /// without having typed, that is no answer.
+  /// without having typed in it or touched it, that is no answer.
   void Offer();
   /// Green with a tick, or red with a cross and a shake.
   void ShowVerdict(bool right);

@@ -5,6 +5,7 @@
 #include "core/settings/navigation.h"
 #include "engine/input/input.h"
 #include "games/words/plain/complete_panel.h"
+#include "games/words/plain/rule_card.h"
 
 namespace nook::words {
 namespace {
@@ -13,29 +14,6 @@ constexpr float kFadeInSeconds = 0.5f;
 constexpr float kFadeOutSeconds = 0.3f;
 constexpr float kInfoSeconds = 1;
 constexpr float kInfoTop = ui::kMargin + ui::kIconButtonSize + ui::kLip / 2;
-
-/// The game's picture on a disc, in whatever room the board leaves. It gives way when that is
-/// small.
-class Emblem : public Node {
- public:
-  explicit Emblem(const std::string& picture)
-      : disc_(Add<Box>({.width = kDisc, .height = kDisc, .at = Vec2{}}, ui::kGlass, kRound)) {
-    disc_.Add<Emoji>(picture, kPicture);
-  }
-
- private:
-  static constexpr float kDisc = 400;
-  static constexpr float kPicture = 240;
-  // Measured from the foot, so that it stands still while the board grows.
-  static constexpr float kRaised = 160;
-
-  void OnResize() override {
-    disc_.SetPosition({size().x / 2, size().y - kRaised - kDisc / 2});
-    disc_.SetOpacity(size().y >= kRaised + kDisc + ui::kMargin ? 1 : 0);
-  }
-
-  Box& disc_;
-};
 
 Tween Fade(Node& node, float opacity, float seconds) {
   return node.FadeTo(opacity, seconds).Eased(Ease::kInBounce);
@@ -48,7 +26,7 @@ PlainFrame::PlainFrame(const PlainLevel& messages, int level, int level_count, O
   const GameRow& game = GamesContainer::Instance().GetGame(Navigation::GameNumber());
   title_ = Tr(game.name);
   picture_ = game.icon;
-  BuildPage(messages.helpMessage);
+  BuildPage(messages);
 
   info_ = &Add<ui::Toast>({.name = "Info", .width = kFill});
   info_->SetAlign(Align::kTop);
@@ -62,14 +40,17 @@ PlainFrame::PlainFrame(const PlainLevel& messages, int level, int level_count, O
   instruction_->ShowPopUp(title_, messages.instructionMessage);
 }
 
-void PlainFrame::BuildPage(const std::string& help) {
+void PlainFrame::BuildPage(const PlainLevel& messages) {
   page_ = &Add<ui::Page>();
   top_bar_ = &page_->Add<ui::TopBar>(GameCreatorController::OnMainMenuButtonClicked,
                                      fmt::format("{} {}", Tr("Level"), level_ + 1));
   counter_ = &top_bar_->right().Add<Label>({.name = "QuestionNumber"}, "", ui::kButtonText);
 
   help_ = &page_->Add({.name = "HelpPanel"});
-  help_->Add<Label>({.name = "HelpText"}, help, ui::kNote);
+  // A help text of several lines is a list of clues.
+  const bool is_list = Has(messages.helpMessage, '\n');
+  help_->Add<Label>({.name = "HelpText"}, messages.helpMessage,
+                    is_list ? ui::Left(ui::kNote) : ui::kNote);
   help_->SetOpacity(0);
 
   background_ = &page_->AddColumn(ui::kGap, {.name = "Background", .height = kFill});
@@ -78,7 +59,9 @@ void PlainFrame::BuildPage(const std::string& help) {
                               .height = outline_.is_typed ? kAuto : kFill,
                               .margin = {0, ui::kGap / 2, 0, 0}},
                              Layout::Column(ui::kGap).Justified(Justify::kStart));
-  if (outline_.is_typed) background_->Add<Emblem>({.height = kFill}, picture_);
+  if (outline_.is_typed) {
+    background_->Add<RuleCard>({.height = kFill}, picture_, messages.instructionMessage);
+  }
 }
 
 void PlainFrame::StartGame() {
@@ -91,8 +74,7 @@ Node& PlainFrame::Enlist(Node& piece) { return *pieces_.emplace_back(&piece); }
 void PlainFrame::BeginQuestion() {
   pieces_.clear();
   board_->DestroyChildren();
-  playing_ = true;
-  background_->SetInteractable(true);
+  SetPlaying(true);
   if (CountQuestions() > 1)
     counter_->SetText(fmt::format("{}/{}", question_ + 1, CountQuestions()));
   PlaySound("OptionAppear");
@@ -100,13 +82,10 @@ void PlainFrame::BeginQuestion() {
 }
 
 void PlainFrame::FinishQuestion(Ending ending) {
-  if (!std::exchange(playing_, false)) return;
-  background_->SetInteractable(false);
+  if (!playing_) return;
+  SetPlaying(false);
   engine().input().ClearFocus();
-  if (timer_ != nullptr) {
-    timer_->SetRunning(false);
-    Fade(*timer_, 0, kFadeOutSeconds);
-  }
+  if (timer_ != nullptr) timer_->SetRunning(false);
   // Stored now, so that leaving before the complete panel shows cannot lose the win.
   if (is_last_question()) StaticDatas::UnLockedLevel(Navigation::LoadModuleName(), level_);
   Run(Leave(ending));
@@ -122,6 +101,7 @@ Step PlainFrame::Leave(Ending ending) {
     co_return;
   }
   Fade(*background_, 0, kFadeOutSeconds);
+  if (timer_ != nullptr) HideClock();
   co_await Wait(ending.panel_delay);
   GameOver();
 }
@@ -157,11 +137,20 @@ void PlainFrame::StartClock(float seconds) {
   timer_->StartTimer(seconds);
 }
 
-void PlainFrame::AddFootButton(const std::string& text, const std::string& icon, Action action) {
-  const auto while_playing = [this, action = std::move(action)] {
-    if (playing_) Call(action);
-  };
-  background_->Add<ui::Button>({.name = text}, Tr(text), while_playing, ui::kPaper, icon);
+void PlainFrame::HideClock() { Fade(*timer_, 0, kFadeOutSeconds); }
+
+void PlainFrame::AddStartOverButton(const std::string& name, Action action) {
+  start_over_ = &top_bar_->right().Add<ui::IconButton>({.name = name}, "replay", std::move(action));
+  start_over_->SetInteractable(false);
+  start_over_->SetOpacity(0);
+}
+
+void PlainFrame::SetPlaying(bool playing) {
+  playing_ = playing;
+  background_->SetInteractable(playing);
+  if (start_over_ == nullptr) return;
+  start_over_->SetInteractable(playing);
+  start_over_->SetOpacity(playing ? 1 : 0);
 }
 
 void PlainFrame::ShowPage(const std::string& title, const std::string& text, Action then) {

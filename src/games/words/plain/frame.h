@@ -19,7 +19,7 @@ struct Outline {
   bool counts_down = true;
   /// Whether Next also stores the number of the next level under the module's name.
   bool stores_progress = true;
-  /// Whether the game's picture fills the room that a keyboard would take.
+  /// Whether the board keeps to the top, above a keyboard; the rule is then shown below it.
   bool is_typed = true;
 };
 
@@ -75,11 +75,12 @@ class PlainFrame : public Node {
   /// Ends the question; after the last one, the level is won.
   void FinishQuestion(Ending ending);
 
-  /// A countdown text in the top bar that warns when time is short. It shows while it runs.
+  /// A countdown text in the top bar that warns when time is short. It shows from its first start.
   Timer& AddTimer();
   void StartClock(float seconds);
-  /// A button at the foot of the screen.
-  void AddFootButton(const std::string& text, const std::string& icon, Action action);
+  void HideClock();
+  /// A button in the top bar, there for as long as a question is in play.
+  void AddStartOverButton(const std::string& name, Action action);
   /// Shows the instruction card again, with another text; its OK runs `then` at once.
   void ShowPage(const std::string& title, const std::string& text, Action then);
   void ShowInfoPanel(const std::string& message);
@@ -87,7 +88,8 @@ class PlainFrame : public Node {
   void OnRestartButtonClicked();
 
  private:
-  void BuildPage(const std::string& help);
+  void BuildPage(const PlainLevel& messages);
+  void SetPlaying(bool playing);
   Step Leave(Ending ending);
   void GameOver();
   void OnNextLevelButtonClicked();
@@ -106,6 +108,7 @@ class PlainFrame : public Node {
   Node* background_ = nullptr;
   Node* board_ = nullptr;
   Timer* timer_ = nullptr;
+  Node* start_over_ = nullptr;
   ui::Toast* info_ = nullptr;
   CountDownController* count_down_ = nullptr;
   PopUPController* instruction_ = nullptr;

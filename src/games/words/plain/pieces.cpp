@@ -39,7 +39,7 @@ AnswerField& AddMainField(Node& parent, AnswerField::Check check) {
   return field;
 }
 
-Node& AddScrollingList(Node& parent, int columns, float height) {
+Node& AddScrollingList(Node& parent, int columns, Length height) {
   auto& view = parent.Add<ScrollView>(
       {.name = "Scroll View", .height = height, .margin = {-kListPadding.left, -kListPadding.top}},
       Layout::Column(0, kListPadding).Justified(Justify::kStart));

@@ -16,7 +16,7 @@ Node& AddWordCard(Node& parent, const std::string& word);
 AnswerField& AddMainField(Node& parent, AnswerField::Check check);
 /// Adds a list that scrolls once it outgrows `height`, so that its newest field stays clear of a
 /// keyboard. It gives the node to add the entries to.
-Node& AddScrollingList(Node& parent, int columns, float height);
+Node& AddScrollingList(Node& parent, int columns, Length height);
 /// Such a list for the words found for a word card.
 Node& AddFoundWordsList(Node& parent);
 

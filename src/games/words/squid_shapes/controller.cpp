@@ -1,5 +1,7 @@
 #include "games/words/squid_shapes/controller.h"
 
+#include <numeric>
+
 #include "core/settings/volumes.h"
 #include "games/words/plain/frame.h"
 #include "games/words/squid_shapes/piece.h"
@@ -10,15 +12,22 @@ namespace {
 constexpr Ending kEnding{.wait = 0.5f, .panel_delay = 0.5f};
 constexpr float kGap = SquidDragItem::kGap;
 constexpr float kCellPitch = 148;
-constexpr float kTrayPitch = 96;
+// The pieces of a crowded tray are a little smaller.
+constexpr int kMostLargePieces = 5;
+constexpr float kLargeTrayPitch = 136;
+constexpr float kSmallTrayPitch = 116;
 constexpr float kTrayGap = 20;
+
+int RowsOf(const SquidShapeData& shape) {
+  return 1 - std::ranges::min(BoxesOf(shape.ShapeType), {}, &SquidBox::down).down;
+}
 
 /// Pieces go from a tray onto a board. One that fits stays; in its own place it becomes letters.
 class SquidController : public PlainPuzzle<SquidLevelData> {
  public:
   SquidController()
       : PlainPuzzle({.counts_down = false, .stores_progress = false, .is_typed = false}) {
-    AddFootButton("Reset", "replay", [this] { BeginQuestion(); });
+    AddStartOverButton("Reset", [this] { BeginQuestion(); });
   }
 
  private:
@@ -27,9 +36,20 @@ class SquidController : public PlainPuzzle<SquidLevelData> {
   void CreateQuestion() override {
     state_.emplace(puzzle());
     CreateGrid();
-    spots_.clear();
+    CreateTray();
+  }
+
+  // With the tallest first, the pieces pack into the fewest rows.
+  void CreateTray() {
+    const std::vector<SquidShapeData>& shapes = puzzle().dragShapes;
+    std::vector<int> order(shapes.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, std::greater{},
+                             [&](int piece) { return RowsOf(shapes[piece]); });
+    spots_.resize(shapes.size());
     Node& tray = board().Add({.name = "Tray"}, Layout::Wrap(kTrayGap));
-    for (int index = 0; index < Count(puzzle().dragShapes); ++index) CreatePiece(index, tray);
+    const float pitch = Count(shapes) <= kMostLargePieces ? kLargeTrayPitch : kSmallTrayPitch;
+    for (const int index : order) CreatePiece(index, tray, pitch);
   }
 
   // The seats of the pieces are a second grid over the cells, so that no cell hides a piece.
@@ -58,19 +78,17 @@ class SquidController : public PlainPuzzle<SquidLevelData> {
   }
 
   // The piece's spot in the tray is as large as its shape, with a seat where the anchor goes.
-  void CreatePiece(int index, Node& tray) {
+  void CreatePiece(int index, Node& tray, float pitch) {
     const SquidShapeData& shape = puzzle().dragShapes[index];
     const std::vector<SquidBox> boxes = BoxesOf(shape.ShapeType);
     const auto [left, right] = std::ranges::minmax(boxes, {}, &SquidBox::right);
-    const int top = std::ranges::min(boxes, {}, &SquidBox::down).down;
-    const Vec2 size = Vec2{right.right - left.right + 1, 1 - top} * kTrayPitch;
-    const Vec2 anchor = (Vec2{-left.right, -top} + Vec2{0.5f, 0.5f}) * kTrayPitch;
+    const Vec2 size = Vec2{right.right - left.right + 1, RowsOf(shape)} * pitch;
+    const Vec2 anchor = Vec2{-left.right, RowsOf(shape) - 1} * pitch + Vec2{pitch, pitch} / 2;
     Node& spot = tray.Add<Box>(ui::kGlass, ui::kTileRadius, Layout::Stack(kGap))
                      .Add({.width = size.x, .height = size.y});
-    spots_.push_back(&spot.Add({.width = kTrayPitch, .height = kTrayPitch, .at = anchor},
-                               Layout::Stack(kGap / 2)));
-
-    auto& piece = spots_.back()->Add<SquidDragItem>(index, shape);
+    spots_[index] =
+        &spot.Add({.width = pitch, .height = pitch, .at = anchor}, Layout::Stack(kGap / 2));
+    auto& piece = spots_[index]->Add<SquidDragItem>(index, shape);
     piece.carried_width = [this] {
       return seats_.front()->WorldRect().width * (1 - kGap / kCellPitch);
     };

@@ -16,8 +16,7 @@ constexpr int kWordsPerSetOfAll = 5;
 constexpr float kModeFadeSeconds = 0.5f;
 constexpr Ending kEnding{.stagger = 0};
 constexpr int kColumns = 3;
-// Taller than a keyboard leaves free, because every set must be in sight.
-constexpr float kAllSetsHeight = 1560;
+
 constexpr Vec2 kSetLabel{168, 104};
 constexpr float kSmallGap = 14;
 
@@ -59,7 +58,8 @@ class ThreeLettersController : public PlainPuzzle<ThreeLettersData> {
   }
 
   void CreateAllSets() {
-    Node& list = AddScrollingList(board(), 1, kAllSetsHeight);
+    // It may grow taller than a keyboard leaves free, because every set must be in sight.
+    Node& list = AddScrollingList(board(), 1, kAuto);
     for (const std::string& set : level().Question) {
       auto& row = Appear(list.Add<ui::Tray>(Layout::Row(kSmallGap, kSmallGap)));
       row.Add<ui::Tile>({.width = kSetLabel.x, .height = kSetLabel.y, .align = Align::kTop}, set,

@@ -17,7 +17,7 @@ class WordCreationController : public PlainPuzzle<WordCreationData> {
   WordCreationController() {
     AddTimer();
     // An accepted word is locked even when nothing can follow it.
-    AddFootButton("Restart", "replay", [this] { OnRestartButtonClicked(); });
+    AddStartOverButton("Restart", [this] { OnRestartButtonClicked(); });
   }
 
  private:

@@ -17,7 +17,10 @@ constexpr Ending kEnding{.stagger = 0.02f};
 class WordRymeController : public PlainPuzzle<WordRymeData> {
  public:
   WordRymeController() {
-    AddTimer().OnTimerEnd = [this] { FinishQuestion(kEnding); };
+    AddTimer().OnTimerEnd = [this] {
+      HideClock();
+      FinishQuestion(kEnding);
+    };
   }
 
  private:

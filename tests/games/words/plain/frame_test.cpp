@@ -1,3 +1,4 @@
+#include "engine/base/strings.h"
 #include "games/words/missing_letter/level.h"
 #include "games/words/plain/fixture.h"
 #include "games/words/speed_word/level.h"
@@ -24,6 +25,7 @@ TEST_F(PlainFrameTest, RunsFromTheInstructionToTheNextLevel) {
   driver_.Wait(0.9f);
   driver_.Expect("A reminder");
   driver_.Expect("What is read?");
+  EXPECT_TRUE(Contains(driver_.TextOf("RuleCard"), "What to do"));
 
   player_.Enter("books ");
   EXPECT_EQ(field().text(), "BOOKS ");

@@ -131,14 +131,14 @@ TEST_F(Clues, OneSelectionSolvesEveryAnswerItSpells) {
   player_.AwaitWin();
 }
 
-TEST_F(TouchGames, LettersSwapButBlanksDoNot) {
+TEST_F(TouchGames, LettersSwapOnlyWithEachOtherAndUntilSolved) {
   Play("LETTER SWAP", LetterSwapLevelData{kTexts, "DOT HAY", "HOT DAY"});
   const auto swap = [&](const char* from, const char* to) {
     driver_.Drag(driver_.Get(from).WorldPosition(), driver_.Get(to).WorldPosition());
     driver_.Wait(0.35f);
     return driver_.TextOf("CreatedSentence");
   };
-  EXPECT_EQ(swap("Seat_0", "Seat_3"), "DOT HAY");
+  EXPECT_EQ(swap("Seat_0", "Sentence"), "DOT HAY");
   EXPECT_EQ(swap("Seat_0", "Seat_1"), "ODT HAY");
   driver_.Tap("Reset");
   EXPECT_EQ(swap("Seat_0", "Seat_4"), "HOT DAY");

@@ -175,6 +175,15 @@ TEST_F(TypedGames, APoemsLineIgnoresBlanksAndMarksAndStaysDone) {
   EXPECT_TRUE(IsSolved());
 }
 
+TEST_F(TypedGames, AFreePoemTakesLinesThatWereOnlyTappedAndLeft) {
+  Play("POETRY", PoetryData{kTexts, "", {"The first line"}, false, false, false, {"", ""}});
+  driver_.Tap(field(0));
+  driver_.Tap(field(1));
+  EXPECT_FALSE(IsSolved());
+  driver_.Key(Key::kEnter);
+  EXPECT_TRUE(IsSolved());
+}
+
 TEST_F(TypedGames, APoemMustUseEveryGivenLetterAndItsExampleNeedsNoCountdown) {
   Open("POETRY", PoetryData{kTexts, "Like this", {"AEIOU"}, false, false, true, {"", ""}});
   player_.PassInstruction();
