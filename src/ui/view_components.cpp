@@ -1,6 +1,7 @@
 #include "ui/view_components.h"
 
 #include "engine/engine.h"
+#include "engine/frame_rate.h"
 #include "engine/graphics/picture.h"
 #include "engine/input/input.h"
 #include "engine/widgets/effects.h"
@@ -9,6 +10,7 @@ namespace nook::ui {
 namespace {
 
 constexpr TextStyle kReadOut{.size = 36, .align = TextAlign::kLeft, .wrap = false};
+constexpr int kTargetFrameRate = 60;
 constexpr float kSlowInterval = 1.5f;
 constexpr float kQuickInterval = 0.5f;
 constexpr Insets kReadOutMargin{0, 100, 0, 0};
@@ -31,8 +33,11 @@ void FrameRateLabel::Restart() {
   frames_ = 0;
 }
 
-FPS::FPS()
-    : FrameRateLabel(kSlowInterval, [](float rate) { return fmt::format("FPS:{}", rate); }) {}
+FPS::FPS() : FrameRateLabel(kSlowInterval, [](float rate) { return fmt::format("FPS:{}", rate); }) {
+  setFPS();
+}
+
+void FPS::setFPS() { FrameRate::Instance().target = kTargetFrameRate; }
 
 ShowFPS::ShowFPS()
     : FrameRateLabel(kQuickInterval, [](float rate) { return fmt::format("FPS:{:.2f}", rate); }) {

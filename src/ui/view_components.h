@@ -25,6 +25,9 @@ class FrameRateLabel : public Label {
 class FPS : public FrameRateLabel {
  public:
   FPS();
+
+  /// Holds the program to 60 frames a second, as it does when it is made.
+  static void setFPS();
 };
 
 /// The frame rate over each half second, to two decimals, near its parent's top left corner.

@@ -135,9 +135,11 @@ void AdsManager::ShowRewardedInterstitialAd() {
 // --- Rewarded videos ---
 
 void AdsManager::ShowRewardBasedVideo(Node& owner, RewardAction answer, VideoRewardType type) {
+  // Replacing a request whose video has been shown would leave its caller waiting for ever.
+  if (is_showing_video_ && reward_event_) return Call(answer, 0);
   reward_event_ = WhileAlive(owner, std::move(answer));
   video_reward_type_ = type;
-  // The end of the video that is showing deals with the new request.
+  // The last video has paid and is closing; the one loaded after it is for this request.
   if (is_showing_video_) return;
   if (provider_->IsLoaded(AdFormat::kRewarded)) {
     ShowVideo();

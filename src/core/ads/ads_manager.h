@@ -33,6 +33,7 @@ class AdsManager : public Node, public Singleton<AdsManager> {
   /// `done` runs when the interstitial has closed, or at once when none is ready.
   void ShowFullScreenAds(Node& owner, Action done);
   /// `answer` receives the type's amount if the reward was earned, else 0. Nothing is granted here.
+  /// While another request's video is showing, the answer is 0 at once.
   void ShowRewardBasedVideo(Node& owner, RewardAction answer, VideoRewardType type);
 
   void DisplayBannerAds();

@@ -22,7 +22,7 @@ struct TipTurn {
 }  // namespace
 
 TipCard::TipCard(std::function<void(bool earned)> on_closed)
-    : Scrim(ui::kBackdropTop), on_closed_(std::move(on_closed)) {
+    : Scrim(Engine::Current().backdrop().first), on_closed_(std::move(on_closed)) {
   SetName("TipCard");
   auto& page = Add<ui::Page>(ui::kWideGap);
   page.Add<ui::TopBar>([this] { Close(); }, "", "close").way_out().SetName("Close");

@@ -9,16 +9,14 @@
 namespace nook {
 namespace {
 
-using IconId = DialogueGenral::IconId;
+constexpr char kGem[] = "💎";
 
-std::string EmojiOf(IconId icon) {
-  constexpr const char* kEmoji[] = {"❤️", "💡", "💎", "🎁", "🎡"};
-  return kEmoji[static_cast<int>(icon)];
-}
-
+// What a button does that sends the dialog away: its action runs only the first time.
 Action Once(Action action) {
-  return
-      [left = std::make_shared<Action>(std::move(action))] { Call(std::exchange(*left, nullptr)); };
+  return [left = std::make_shared<Action>(std::move(action))] {
+    PlaySound("DialogAppear");
+    Call(std::exchange(*left, nullptr));
+  };
 }
 
 }  // namespace
@@ -32,7 +30,7 @@ DialogueGenral::DialogueGenral()
 
 void DialogueGenral::Init(Action on_yes, std::string title, std::string text, bool is_cash) {
   Reset("🛍️", std::move(title), std::move(text));
-  ShowAmount(EmojiOf(is_cash ? IconId::kHints : IconId::kGems),
+  ShowAmount(EmojiOf(is_cash ? RewardType::HINT : RewardType::HEART),
              std::to_string(StaticDatas::HintsInfo()));
   AddNo();
   AddYes(std::move(on_yes), Tr("Yes"));
@@ -44,8 +42,8 @@ void DialogueGenral::Init(Action on_yes, Action on_video, Action on_close, const
   AddNo(std::move(on_close));
   AddButton(Tr("OK"), Once(std::move(on_video)), ui::kHint).SetName("OK");
   if (!offer.isCashAvailable) return;
-  const IconId currency = offer.purchaseWithGems ? IconId::kGems : IconId::kHints;
-  AddYes(std::move(on_yes), fmt::format("{} {}", EmojiOf(currency), offer.price));
+  const std::string currency = offer.purchaseWithGems ? kGem : EmojiOf(RewardType::HINT);
+  AddYes(std::move(on_yes), fmt::format("{} {}", currency, offer.price));
 }
 
 void DialogueGenral::InitSuscessMessage(std::string title, std::string text) {
@@ -53,9 +51,10 @@ void DialogueGenral::InitSuscessMessage(std::string title, std::string text) {
   AddOkButton(*this);
 }
 
-void DialogueGenral::InitSpinWheel(std::string title, std::string text, IconId icon, int amount) {
+void DialogueGenral::InitSpinWheel(std::string title, std::string text, RewardType icon,
+                                   int amount) {
   InitSuscessMessage(std::move(title), std::move(text));
-  if (icon == IconId::kLivesAndHints) {
+  if (icon == RewardType::HINT_HEART) {
     ShowAmount(EmojiOf(icon), Tr("Life +5 \n hints +40"));
   } else {
     ShowAmount(EmojiOf(icon), amount != 0 ? std::to_string(amount) : Tr("SPIN AGAIN"));
@@ -78,7 +77,7 @@ void DialogueGenral::InitResetLevel(Action on_yes, std::string title, std::strin
 void DialogueGenral::InitUnlockLevel(Action on_yes, std::string title, std::string text,
                                      int amount) {
   Reset("🔓", std::move(title), std::move(text));
-  ShowAmount(EmojiOf(IconId::kHints), std::to_string(amount));
+  ShowAmount(EmojiOf(RewardType::HINT), std::to_string(amount));
   AddNo();
   AddYes(std::move(on_yes), Tr("Yes"));
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/economy/reward.h"
 #include "ui/dialog.h"
 
 namespace nook {
@@ -11,9 +12,6 @@ namespace nook {
 /// The buttons are named "Yes", "Close", "OK" and "WatchVideo".
 class DialogueGenral : public ui::Dialog {
  public:
-  /// The picture beside an amount.
-  enum class IconId { kLives, kHints, kGems, kLivesAndHints, kSpin };
-
   /// Something to buy for a price, or to have for a video.
   struct Offer {
     std::string title;
@@ -22,7 +20,7 @@ class DialogueGenral : public ui::Dialog {
     int amount = 0;
     bool purchaseWithGems = false;
     bool isCashAvailable = false;
-    IconId iconId = IconId::kHints;
+    RewardType iconId = RewardType::HINT;
   };
 
   DialogueGenral();
@@ -32,7 +30,7 @@ class DialogueGenral : public ui::Dialog {
   void Init(Action on_yes, Action on_video, Action on_close, const Offer& offer);
   void InitSuscessMessage(std::string title, std::string text);
   /// An amount of 0 stands for another spin.
-  void InitSpinWheel(std::string title, std::string text, IconId icon, int amount);
+  void InitSpinWheel(std::string title, std::string text, RewardType icon, int amount);
   void InitDailyReward(const std::string& emoji, int amount, const std::string& reward_name);
   void InitResetLevel(Action on_yes, std::string title, std::string text);
   void InitUnlockLevel(Action on_yes, std::string title, std::string text, int amount);

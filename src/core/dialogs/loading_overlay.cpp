@@ -15,7 +15,7 @@ constexpr float kFadeSeconds = 0.2f;
 }  // namespace
 
 LoadingOverlay::LoadingOverlay(int waiting_percent)
-    : Scrim(ui::kScrim.WithAlpha(0.97f)), waiting_percent_(waiting_percent) {
+    : Scrim(Engine::Current().backdrop().first), waiting_percent_(waiting_percent) {
   SetName("LoadingOverlay");
   Node& column = AddColumn(ui::kWideGap, {.width = 720});
   column.Add<Emoji>("🧩", 200);
@@ -46,7 +46,10 @@ void LoadingOverlay::Show(float linger_seconds, Action action) {
 }
 
 void LoadingOverlay::LeaveFor(std::string scene) {
-  Show(kSecondsBeforeScene, [this, scene = std::move(scene)] { engine().scenes().Load(scene); });
+  Show(kSecondsBeforeScene, [this, scene = std::move(scene)] {
+    if (scene == kMainMenuScene) Log::Debug("FullscreenAdsHomeCallback == going back ");
+    engine().scenes().Load(scene);
+  });
 }
 
 void LoadingOverlay::ShowProgress(int percent) {

@@ -1,5 +1,6 @@
 #include "core/economy/store_controller.h"
 
+#include "core/economy/reward.h"
 #include "core/economy/video_reward.h"
 #include "core/economy/wallet_bar.h"
 #include "core/helpers/game_time.h"
@@ -9,37 +10,30 @@
 namespace nook {
 namespace {
 
-struct StorePack {
-  VideoRewardType type;
-  const char* name;
-  const char* icon;
-  const char* description;
-  const char* success;
-  /// A pack with a title here wears a sale sticker.
-  const char* sale_title = nullptr;
-};
+constexpr float kStickerDegrees = -6;
 
-constexpr StorePack kPacks[] = {
-    {VideoRewardType::HINTS, "HintsPack", "💡", "25 hints", "SuccessRewardAdsHints"},
-    {VideoRewardType::LIVES, "LivesPack", "❤️", "5 lives", "SuccessRewardAdsLives"},
-    {VideoRewardType::SPINS, "SpinsPack", "🎡", "1 spin", "SuccessRewardAdsSpins"},
-};
+void AddSaleSticker(Node& item, const char* sale_title) {
+  auto& sticker = item.Add<Box>({.name = "SaleSticker", .at = Vec2{90, 0}}, ui::kHint, kRound,
+                                Layout::Stack({20, 2}));
+  sticker.Add<Label>({.name = "StickerText"}, Tr(sale_title), ui::OnPaper(ui::kCaption).OneLine());
+  sticker.SetRotation(kStickerDegrees);
+}
 
 }  // namespace
 
-StoreItem::StoreItem(std::string button_name, std::string emoji, std::string description,
-                     Action on_click)
+StoreItem::StoreItem(const VideoPack& pack, Action on_click)
     : Box(ui::kMist, ui::kButtonRadius, Layout::Row(ui::kGap, ui::kGap)) {
-  Add<Emoji>({.margin = {8, 0}}, std::move(emoji), 104);
-  Add<Label>({.name = "DescriptionText", .width = kFill}, std::move(description),
-             ui::Left(ui::OnPaper(ui::kButtonText)));
+  Add<Emoji>({.margin = {8, 0}}, EmojiOf(pack.type), 104);
+  Add<Label>({.name = "DescriptionText", .width = kFill}, Tr(pack.description),
+             ui::Left(ui::OnPaper(ui::kButtonText)).OneLine());
   const Action click = [on_click = std::move(on_click)] {
     PlayFeedback(ui::kTapSound);
     Call(on_click);
   };
-  Add<ui::Button>({.name = std::move(button_name), .height = ui::kIconButtonSize}, Tr("Watch"),
-                  click, ui::kAction, "smart_display")
+  Add<ui::Button>({.name = pack.name, .height = ui::kIconButtonSize}, Tr("Watch"), click,
+                  ui::kAction, "smart_display")
       .SetSound("");
+  if (pack.sale_title != nullptr) AddSaleSticker(*this, pack.sale_title);
 }
 
 StoreController::StoreController()
@@ -52,9 +46,8 @@ StoreController::StoreController()
   for (const Currency currency : {Currency::kHints, Currency::kLives, Currency::kSpins}) {
     balances.Add<WalletPill>(currency);
   }
-  for (const StorePack& pack : kPacks) {
-    panel_.body().Add<StoreItem>(pack.name, pack.icon, Tr(pack.description),
-                                 [this, pack] { OnPackBuy(pack.type, pack.success); });
+  for (const VideoPack& pack : VideoPack::All()) {
+    panel_.body().Add<StoreItem>(pack, [this, &pack] { OnPackBuy(pack); });
   }
   ui::Button& close = panel_.AddCloseButton([this] { OnCloseBtnClicked(); });
   close.SetWidth(kFill);
@@ -68,13 +61,13 @@ void StoreController::Open() {
   opened.Emit();
 }
 
-void StoreController::OnPackBuy(VideoRewardType type, const char* success_key) {
-  WatchVideoFor(*this, type, [this, success_key](int amount) {
+void StoreController::OnPackBuy(const VideoPack& pack) {
+  WatchVideoFor(*this, pack.video, [this, &pack](int amount) {
     if (amount == 0) {
       notice_.InitNoAds();
     } else {
       PlayRewardSound();
-      notice_.InitSuscessMessage(Tr("Thank you!"), Tr(success_key));
+      notice_.InitSuscessMessage(Tr("Thank you!"), Tr(pack.success));
     }
     notice_.Open();
   });

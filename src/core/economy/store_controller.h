@@ -5,10 +5,12 @@
 
 namespace nook {
 
-/// One line of a store or an offer: what it holds, and its video button.
+struct VideoPack;
+
+/// One line of a store or an offer: what it holds, its video button and, on sale, a sticker.
 class StoreItem : public Box {
  public:
-  StoreItem(std::string button_name, std::string emoji, std::string description, Action on_click);
+  StoreItem(const VideoPack& pack, Action on_click);
 };
 
 /// The store panel: hints, lives or a spin for a video. Game time stands still while it is open.
@@ -27,7 +29,7 @@ class StoreController : public Node {
   Signal<> closed;
 
  private:
-  void OnPackBuy(VideoRewardType type, const char* success_key);
+  void OnPackBuy(const VideoPack& pack);
   void OnCloseBtnClicked();
 
   ui::Dialog& panel_;

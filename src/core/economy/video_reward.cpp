@@ -1,14 +1,14 @@
 #include "core/economy/video_reward.h"
 
-#include "core/economy/wallet.h"
+#include "core/economy/reward.h"
 
 namespace nook {
 namespace {
 
 void Grant(VideoRewardType type, int amount) {
-  if (type == VideoRewardType::HINTS) Wallet::AddHints(amount);
-  if (type == VideoRewardType::LIVES) Wallet::AddLives(amount);
-  if (type == VideoRewardType::SPINS) Wallet::AddSpins(amount);
+  for (const VideoPack& pack : VideoPack::All()) {
+    if (pack.video == type) Reward{pack.type, amount}.Grant();
+  }
 }
 
 }  // namespace

@@ -7,6 +7,24 @@ namespace nook {
 class Node;
 class Random;
 
+/// A point in space, for what has a depth as well.
+struct Vec3 {
+  float x = 0;
+  float y = 0;
+  float z = 0;
+
+  constexpr bool operator==(const Vec3&) const = default;
+
+  constexpr Vec3 WithX(float new_x) const { return {new_x, y, z}; }
+  constexpr Vec3 WithY(float new_y) const { return {x, new_y, z}; }
+  constexpr Vec3 WithZ(float new_z) const { return {x, y, new_z}; }
+  constexpr Vec3 WithXY(float new_x, float new_y) const { return {new_x, new_y, z}; }
+  constexpr Vec3 WithXZ(float new_x, float new_z) const { return {new_x, y, new_z}; }
+  constexpr Vec3 WithYZ(float new_y, float new_z) const { return {x, new_y, new_z}; }
+  /// Its place on the ground, seen from above.
+  constexpr Vec2 ToXZ() const { return {x, z}; }
+};
+
 namespace RectTransformExtensions {
 
 /// Whether the boxes of two nodes overlap on the canvas. A mirrored node counts like any other.
@@ -16,6 +34,9 @@ bool Overlaps(const Node& a, const Node& b);
 
 /// A vector taken as the range from its x to its y, or as a segment from the origin.
 namespace VectorExtensions {
+
+/// The point at height `y` over a place on the ground.
+constexpr Vec3 ToXZtoXYZ(Vec2 ground, float y = 0) { return {ground.x, y, ground.y}; }
 
 float RandomWithIn(Vec2 range, Random& random);
 /// From the smaller end up to but without the larger.

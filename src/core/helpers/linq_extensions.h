@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -20,6 +21,14 @@ template <class Map>
 typename Map::mapped_type GetOrDefault(const Map& map, const typename Map::key_type& key) {
   const auto found = map.find(key);
   return found == map.end() ? typename Map::mapped_type{} : found->second;
+}
+
+/// Without an action it does nothing.
+template <class Items>
+void ForEach(const Items& items,
+             const std::function<void(const typename Items::value_type&)>& action) {
+  if (!action) return;
+  for (const auto& item : items) action(item);
 }
 
 /// Removes and returns the item at `index`; nothing when there is none.

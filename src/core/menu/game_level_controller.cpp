@@ -113,10 +113,11 @@ void GameLevelController::OnBackButtonClicked() {
 }
 
 void GameLevelController::OnUnlockEvent(int level) {
+  const char* text = game_.isScored ? "Score 80% in the level before it, or open it now for hints."
+                                    : "Win the level before it, or open it now for hints.";
   DialogueGenral& dialog = menu_.NewDialog();
   dialog.InitUnlockLevel([this, level] { OnUnlockLevelCallBack(level); },
-                         Tr("Unlock level {}?", level + 1),
-                         Tr("Pass the level before it, or open it now for hints."), kUnlockPrice);
+                         Tr("Unlock level {}?", level + 1), Tr(text), kUnlockPrice);
   dialog.Open();
 }
 
@@ -137,9 +138,8 @@ void GameLevelController::OnUnlockLevelCallBack(int level) {
 
 void GameLevelController::OnResetEvent(int level) {
   DialogueGenral& dialog = menu_.NewDialog();
-  dialog.InitResetLevel(
-      [this, level] { YesCallBack(level); }, Tr("Reset this level?"),
-      Tr("Its score goes back to 0 and it starts again from the first question."));
+  dialog.InitResetLevel([this, level] { YesCallBack(level); }, Tr("Reset this level?"),
+                        Tr("Its best score and its count of answered questions go back to 0."));
   dialog.Open();
 }
 

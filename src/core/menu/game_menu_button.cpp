@@ -47,7 +47,8 @@ GameMenuButton::GameMenuButton(int game_number, Action on_select)
   SetHeight(kRowHeight);
   SetAction(std::move(on_select));
 
-  Node& badge = face().Add<ui::Badge>(game.levelIcon, game_number);
+  auto& badge = face().Add<ui::Badge>(game.levelIcon, game_number);
+  icon_ = &badge.emoji();
   if (game.moduleName == Navigation::CurrentSelectGameName()) AddLastPlayedMark(badge);
   Node& middle = face().AddColumn(14, {.width = kFill});
   Node& heading = middle.AddRow(16);
@@ -58,6 +59,8 @@ GameMenuButton::GameMenuButton(int game_number, Action on_select)
   }
   AddArrow(face(), Navigation::IsVisited(game.moduleName));
 }
+
+void GameMenuButton::ReplayIconAnimation(float delay) { ui::GrowIn(*icon_, delay); }
 
 LastSelectedGameController::LastSelectedGameController(int game_number, Action on_select)
     : Pressable(ui::kHint, ui::kCardRadius, kCardRow) {

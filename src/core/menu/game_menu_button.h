@@ -8,6 +8,12 @@ namespace nook {
 class GameMenuButton : public ui::Pressable {
  public:
   GameMenuButton(int game_number, Action on_select);
+
+  /// The picture pops up, `delay` seconds from now.
+  void ReplayIconAnimation(float delay);
+
+ private:
+  Node* icon_ = nullptr;
 };
 
 /// The continue card, for the game chosen last.

@@ -24,6 +24,7 @@ namespace {
 constexpr Vec2 kOffScreen{-3000, 0};
 constexpr float kSlideSeconds = 0.9f;
 constexpr float kSlideInterval = 0.03f;
+constexpr float kIconDelay = 0.35f;  // By then its row has come into view.
 constexpr float kWaitNearTop = 0.95f;
 constexpr float kWaitNearBottom = 1.1f;
 
@@ -126,15 +127,20 @@ void GameMenuController::AddGames(Node& list) {
   if (!complete) list.Add<ComingSoonButton>();
 }
 
+void GameMenuController::DeleteAllButtons() {
+  for (Node* row : std::exchange(rows_, {})) row->Destroy();
+}
+
 void GameMenuController::AddExtras(Node& list) {
   Node& videos = list.AddRow(ui::kGap, {.margin = {0, ui::kGap, 0, 0}});
-  const auto add_video = [&](const char* name, const char* text, RewardType type) {
-    videos.Add<ui::Button>(
-        {.name = name, .width = kFill}, Tr(text),
+  const auto add_video = [&](const char* name, RewardType type) {
+    auto& button = videos.Add<ui::Button>(
+        {.name = name, .width = kFill}, Tr(VideoPack::Of(type).description),
         [this, type] { OfferController::WatchVideo(menu_, type); }, ui::kGlass, "smart_display");
+    button.label().SetStyle(button.label().style().OneLine());
   };
-  add_video("FreeHints", "25 hints", RewardType::HINT);
-  add_video("FreeLives", "5 lives", RewardType::HEART);
+  add_video("FreeHints", RewardType::HINT);
+  add_video("FreeLives", RewardType::HEART);
   list.Add<WebLinks>(OpenStorePage);
 }
 
@@ -177,10 +183,11 @@ std::vector<Node*> GameMenuController::VisibleRows() const {
 void GameMenuController::EaseIn() {
   int turn = 0;
   for (Node* row : VisibleRows()) {
-    row->OffsetTo({}, kSlideSeconds)
-        .From(kOffScreen)
-        .Eased(Ease::kOutBack)
-        .Delay(kSlideInterval * turn++);
+    const float delay = kSlideInterval * turn++;
+    row->OffsetTo({}, kSlideSeconds).From(kOffScreen).Eased(Ease::kOutBack).Delay(delay);
+    if (auto* button = dynamic_cast<GameMenuButton*>(row)) {
+      button->ReplayIconAnimation(delay + kIconDelay);
+    }
   }
 }
 

@@ -25,6 +25,9 @@ class GameMenuController : public Node {
  public:
   explicit GameMenuController(MainMenu& menu);
 
+  /// Empties the list. No control leads here.
+  void DeleteAllButtons();
+
  protected:
   void OnStart() override;
 

@@ -100,7 +100,10 @@ Step LoadingScreen::DisplayFullScreenAds() {
 
 Step LoadingScreen::LoadingLevel() {
   co_await Wait(kSecondsBeforeLoad);
-  co_await LoadScene(Navigation::LoadSceneName());
+  const std::string scene = Navigation::LoadSceneName();
+  // An unknown scene leads back to the menu, which should then open on its game list.
+  if (!engine().scenes().Has(scene)) Navigation::SetSelectedMenu(Navigation::Menu::kHome);
+  co_await LoadScene(scene);
 }
 
 }  // namespace nook

@@ -54,9 +54,18 @@ ThemeController::ThemeController(MainMenu& menu)
     : Node(Layout::Grid(kColumns, ui::kGap)), menu_(menu) {
   on_theme_change_.RegisterEvent(*this,
                                  [this](ThemeButton& button) { OnThemeChange(button.index()); });
+  CreateThemeButtons();
+}
+
+void ThemeController::CreateThemeButtons() {
   for (int index = 0; index < Count(ThemeDataContainer::themesDatas()); ++index) {
     buttons_.push_back(&Add<ThemeButton>(index, on_theme_change_));
   }
+}
+
+void ThemeController::DeleteThemeButtons() {
+  buttons_.clear();
+  DestroyChildren();
 }
 
 void ThemeController::AddHints() { Wallet::AddHints(kGiftOfHints); }

@@ -29,6 +29,8 @@ class ThemeController : public Node {
  public:
   explicit ThemeController(MainMenu& menu);
 
+  void CreateThemeButtons();
+  void DeleteThemeButtons();
   /// Gives a thousand hints. No control leads here.
   static void AddHints();
 

@@ -2,6 +2,7 @@
 
 #include "core/ads/ads_manager.h"
 #include "core/menu/main_menu.h"
+#include "core/rewards/reward_dialog.h"
 #include "core/settings/static_datas.h"
 #include "engine/base/strings.h"
 #include "ui/ui.h"

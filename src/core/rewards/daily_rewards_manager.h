@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/rewards/rewards_database.h"
+#include "ui/dialog.h"
 
 namespace nook {
 

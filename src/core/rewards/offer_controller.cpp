@@ -6,6 +6,7 @@
 #include "core/economy/video_reward.h"
 #include "core/economy/wallet_bar.h"
 #include "core/menu/main_menu.h"
+#include "core/rewards/reward_dialog.h"
 #include "core/settings/static_datas.h"
 #include "ui/ui.h"
 
@@ -30,21 +31,6 @@ constexpr Offer kOffers[] = {
 };
 constexpr int kHintsOffer = 3;
 
-struct Item {
-  VideoRewardType video;
-  const char* button;
-  const char* description;
-  const char* success;
-};
-
-Item ItemOf(RewardType type) {
-  if (type == HINT)
-    return {VideoRewardType::HINTS, "WatchHints", "25 hints", "SuccessRewardAdsHints"};
-  if (type == HEART)
-    return {VideoRewardType::LIVES, "WatchLives", "5 lives", "SuccessRewardAdsLives"};
-  return {VideoRewardType::SPINS, "WatchSpin", "1 spin", "SuccessRewardAdsSpins"};
-}
-
 }  // namespace
 
 OfferController::OfferController(MainMenu& menu) : menu_(menu) { SetName("Offer"); }
@@ -58,7 +44,8 @@ void OfferController::ShowStoreBackOffer() {
 void OfferController::ShowHintsOfferOnStoreBack() { Show(kHintsOffer); }
 
 void OfferController::WatchVideo(MainMenu& menu, RewardType type, Action on_earned) {
-  WatchVideoFor(menu, ItemOf(type).video, [&menu, type, on_earned](int amount) {
+  const VideoPack& pack = VideoPack::Of(type);
+  WatchVideoFor(menu, pack.video, [&menu, &pack, on_earned](int amount) {
     if (amount == 0) {
       DialogueGenral& notice = menu.NewDialog();
       notice.InitNoAds();
@@ -66,7 +53,7 @@ void OfferController::WatchVideo(MainMenu& menu, RewardType type, Action on_earn
       return;
     }
     Call(on_earned);
-    menu.NewDialog<RewardDialogBoxController>().Display({type, amount}, Tr(ItemOf(type).success));
+    menu.NewDialog<RewardDialogBoxController>().Display({pack.type, amount}, Tr(pack.success));
   });
 }
 
@@ -89,11 +76,10 @@ void OfferController::Show(int offer) {
 }
 
 void OfferController::AddItem(RewardType type) {
-  const Item item = ItemOf(type);
   const Action close = [self = Handle<OfferController>(this)] {
     if (self) self->Close();
   };
-  body().Add<StoreItem>(item.button, EmojiOf(type), Tr(item.description),
+  body().Add<StoreItem>(VideoPack::Of(type),
                         [this, type, close] { WatchVideo(menu_, type, close); });
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/rewards/reward.h"
+#include "core/economy/reward.h"
+#include "ui/dialog.h"
 
 namespace nook {
 
 class MainMenu;
 
-/// The pop-up that offers hints, lives or a spin for a video. Its video buttons are named
-/// "WatchHints", "WatchLives" and "WatchSpin".
+/// The pop-up that offers hints, lives or a spin for a video.
 class OfferController : public ui::Dialog {
  public:
   explicit OfferController(MainMenu& menu);

@@ -2,6 +2,7 @@
 
 #include "core/dialogs/dialogue_genral.h"
 #include "core/economy/video_reward.h"
+#include "core/rewards/reward_dialog.h"
 #include "ui/ui.h"
 
 namespace nook {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/rewards/reward.h"
+#include "core/economy/reward.h"
+#include "ui/dialog.h"
 
 namespace nook {
 

@@ -2,7 +2,8 @@
 
 #include <span>
 
-#include "core/rewards/reward.h"
+#include "core/economy/reward.h"
+#include "engine/scene/node.h"
 #include "engine/services/calendar.h"
 
 namespace nook {

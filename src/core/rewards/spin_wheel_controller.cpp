@@ -5,6 +5,7 @@
 #include "core/economy/wallet_bar.h"
 #include "core/helpers/translate.h"
 #include "core/rewards/offer_controller.h"
+#include "core/rewards/reward_dialog.h"
 #include "core/settings/static_datas.h"
 #include "ui/ui.h"
 
@@ -12,7 +13,6 @@ namespace nook {
 namespace {
 
 using enum SpinWheelRewardType;
-using IconId = DialogueGenral::IconId;
 
 constexpr int kBundleLives = 5;
 constexpr int kBundleHints = 40;
@@ -29,7 +29,7 @@ SpinWheelController::SpinWheelController(MainMenu& menu) : menu_(menu) {
   Add<Label>(Tr("Prize wheel"), ui::kTitle);
   wheel_ = &Add<FitBox>({.height = kFill}).Add<PrizeWheel>();
   video_button_ = &Add<ui::Button>(
-      {.name = "FreeSpin"}, Tr("Get a free spin"), [this] { GetFreeSpin(); }, ui::kHint,
+      {.name = "FreeSpin"}, Tr("Watch for an extra spin"), [this] { GetFreeSpin(); }, ui::kHint,
       "smart_display");
   spin_button_ = &Add<ui::Button>({.name = "Spin"}, "", [this] { OnSpinButtonClicked(); });
   UpdateSpinButton();
@@ -62,26 +62,26 @@ bool SpinWheelController::PurchaseSpinChance() {
 void SpinWheelController::WinReward(SpinWheelRewardType type, int amount) {
   switch (type) {
     case NONE:
-      ShowRewardMessage(Tr("BAD LUCK \nTRY AGAIN"), IconId::kSpin, 0);
+      ShowRewardMessage(Tr("BAD LUCK \nTRY AGAIN"), RewardType::NONE, 0);
       return PlaySound("Wrong2");
     case JACK_PORT:
       return GetJackPort();
     case HINT:
       Wallet::AddHints(amount);
-      ShowRewardMessage(Tr("YOU WIN {} HINTS", amount), IconId::kHints, amount);
+      ShowRewardMessage(Tr("YOU WIN {} HINTS", amount), RewardType::HINT, amount);
       break;
     case HEART:
       Wallet::AddLives(amount);
-      ShowRewardMessage(Tr("YOU WIN {} HEARTS", amount), IconId::kLives, amount);
+      ShowRewardMessage(Tr("YOU WIN {} HEARTS", amount), RewardType::HEART, amount);
       break;
     case HINT_HEART:
       Wallet::AddLives(kBundleLives);
       Wallet::AddHints(kBundleHints);
-      ShowRewardMessage(Tr("YOU WIN 5 HEARTS 40 HINTS"), IconId::kLivesAndHints, amount);
+      ShowRewardMessage(Tr("YOU WIN 5 HEARTS 40 HINTS"), RewardType::HINT_HEART, amount);
       break;
     case EXTRA_SPIN:
       Wallet::AddSpins(1);
-      ShowRewardMessage(Tr("YOU WIN {} Extra Spin", amount), IconId::kSpin, amount);
+      ShowRewardMessage(Tr("YOU WIN {} Extra Spin", amount), RewardType::EXTRA_SPIN, amount);
       break;
   }
   PlayRewardSound();
@@ -95,7 +95,7 @@ void SpinWheelController::GetJackPort() {
 
 void SpinWheelController::GetFreeSpin() {
   WatchVideoFor(*this, VideoRewardType::SPINS, [this](int amount) {
-    if (amount > 0) ShowRewardMessage(Tr("YOU GOT 1 EXTRA SPIN"), IconId::kSpin, 1);
+    if (amount > 0) ShowRewardMessage(Tr("YOU GOT 1 EXTRA SPIN"), RewardType::EXTRA_SPIN, 1);
   });
 }
 
@@ -108,7 +108,7 @@ void SpinWheelController::ShowPurchaseDialog() {
   dialog.Open();
 }
 
-void SpinWheelController::ShowRewardMessage(std::string message, IconId icon, int amount) {
+void SpinWheelController::ShowRewardMessage(std::string message, RewardType icon, int amount) {
   DialogueGenral& dialog = menu_.NewDialog();
   dialog.InitSpinWheel(Tr("REWARD"), std::move(message), icon, amount);
   dialog.Open();

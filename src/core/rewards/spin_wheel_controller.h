@@ -23,7 +23,7 @@ class SpinWheelController : public ui::Page {
   void GetFreeSpin();
   void GetJackPort();
   void ShowPurchaseDialog();
-  void ShowRewardMessage(std::string message, DialogueGenral::IconId icon, int amount);
+  void ShowRewardMessage(std::string message, RewardType icon, int amount);
   void SetSpinning(bool spinning);
   void UpdateSpinButton();
 

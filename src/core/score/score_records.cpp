@@ -5,6 +5,7 @@
 #include "core/catalogue/game_names.h"
 #include "core/helpers/numbers.h"
 #include "engine/base/lists.h"
+#include "engine/base/log.h"
 
 namespace nook {
 namespace {
@@ -72,7 +73,11 @@ bool UserScoreData::AddMissingLevels(const LevelCounts& counts) {
   return true;
 }
 
-void UserScoreData::CalculatePercentage() { percentage = MeanPercentage(levels); }
+void UserScoreData::CalculatePercentage() {
+  Log::Debug("UpdateScore ---------- CalculatePercentage");
+  percentage = MeanPercentage(levels);
+  Log::Debug("CalculatePercentage ---------- percentage");
+}
 
 void UserScoreData::UnlockNextLevel(int level_index) {
   if (IsIndex(levels, level_index + 1)) levels[level_index + 1].isLocked = false;

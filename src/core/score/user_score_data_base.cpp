@@ -30,9 +30,12 @@ void UserScoreDataBase::UpdateScore(std::string_view game_name, int level_index,
   Log::Debug("UpdateScore ---------- {}", game_name);
   const UserLevelScore* best = FindLevel(game_name, level_index);
   if (best == nullptr) return;
+  Log::Debug("UpdateScore ---------- score");
   UserLevelScore run = *best;
   run.SetScore(score);
-  if (run.score > best->score) Record(*FindGame(game_name), level_index, score);
+  // A damaged file may hold a score that no run could beat.
+  const bool believable = best->score <= static_cast<float>(best->totalQuestions);
+  if (run.score > best->score || !believable) Record(*FindGame(game_name), level_index, score);
 }
 
 void UserScoreDataBase::ResetScore(std::string_view game_name, int level_index, float score) {
@@ -46,6 +49,10 @@ void UserScoreDataBase::Unlock(std::string_view game_name, int level_index) {
   if (level == nullptr) return;
   level->isLocked = false;
   SaveToJson();
+}
+
+void UserScoreDataBase::FindPercenage() {
+  if (!data_.userScoreData.empty()) data_.userScoreData.front().CalculatePercentage();
 }
 
 const std::vector<UserLevelScore>* UserScoreDataBase::GetLevelScores(std::string_view game_name) {

@@ -30,6 +30,8 @@ class UserScoreDataBase : public Singleton<UserScoreDataBase> {
   /// Keeps `score` whatever the level's best was.
   void ResetScore(std::string_view game_name, int level_index, float score);
   void Unlock(std::string_view game_name, int level_index);
+  /// Works out the first game's mean again, in memory.
+  void FindPercenage();
 
   /// Null when there is no such game. It holds until the next load.
   const std::vector<UserLevelScore>* GetLevelScores(std::string_view game_name);

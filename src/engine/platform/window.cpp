@@ -9,6 +9,7 @@
 
 #include "engine/engine.h"
 #include "engine/frame.h"
+#include "engine/frame_rate.h"
 #include "engine/graphics/canvas.h"
 #include "engine/input/input.h"
 #include "engine/platform/renderer.h"
@@ -158,7 +159,8 @@ class MainLoop {
   Clock::duration FrameTime() const {
     SDL_DisplayMode mode{};
     SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode);
-    const int rate = mode.refresh_rate > 0 ? mode.refresh_rate : kFallbackRefreshRate;
+    int rate = mode.refresh_rate > 0 ? mode.refresh_rate : kFallbackRefreshRate;
+    if (const int target = FrameRate::Instance().target; target > 0) rate = std::min(rate, target);
     return Clock::duration(std::chrono::seconds(1)) / rate - milliseconds(1);
   }
 

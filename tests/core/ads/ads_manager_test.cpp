@@ -126,5 +126,17 @@ TEST_F(Ads, BannersTakeTheirRoomOnceTheAppOpenAdIsGone) {
   EXPECT_EQ(screen.size().y, full_height);
 }
 
+TEST_F(Ads, ARequestMadeAsAVideoClosesDoesNotSwallowTheAnswerToTheLast) {
+  UseLocalProvider();
+  bool answered = false;
+  ads().ShowRewardBasedVideo(
+      screen, [&](int) { answered = true; }, VideoRewardType::LIVES);
+  driver.TapWhenReady("Close");
+  AskForVideo();
+  driver.Wait(1);
+  EXPECT_TRUE(answered);
+  EXPECT_THAT(answers, ElementsAre(0));
+}
+
 }  // namespace
 }  // namespace nook

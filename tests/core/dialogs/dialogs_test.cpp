@@ -8,8 +8,6 @@
 namespace nook {
 namespace {
 
-using IconId = DialogueGenral::IconId;
-
 TEST(GeneralDialog, RunsAnActionOnceAndKeepsNothingOfTheLastSetUp) {
   playtest::Driver driver;
   auto& dialog = driver.Show().Add<DialogueGenral>();
@@ -34,13 +32,13 @@ TEST(GeneralDialog, NamesAPrizeOfTheWheel) {
   playtest::Driver driver;
   auto& dialog = driver.Show().Add<DialogueGenral>();
   dialog.Open();
-  const auto shown = [&](IconId icon, int amount) {
+  const auto shown = [&](RewardType icon, int amount) {
     dialog.InitSpinWheel("Prize", "", icon, amount);
     return driver.Get<Label>("Amount").text();
   };
-  EXPECT_EQ(shown(IconId::kLivesAndHints, 7), "Life +5 \n hints +40");
-  EXPECT_EQ(shown(IconId::kHints, 7), "7");
-  EXPECT_EQ(shown(IconId::kSpin, 0), "SPIN AGAIN");
+  EXPECT_EQ(shown(RewardType::HINT_HEART, 7), "Life +5 \n hints +40");
+  EXPECT_EQ(shown(RewardType::HINT, 7), "7");
+  EXPECT_EQ(shown(RewardType::EXTRA_SPIN, 0), "SPIN AGAIN");
 }
 
 TEST(LoadingOverlay, RunsOneActionAfterItsTwoWaits) {
@@ -69,6 +67,23 @@ TEST(QuestionCompleted, OffersNextOnlyAfterARightAnswer) {
     driver.Tap(correct ? "Next" : "Restart");
   }
   EXPECT_THAT(chosen, testing::ElementsAre(3, 4));
+}
+
+TEST(GeneralDialog, AnOfferShowsItsPriceOnlyToAPlayerWhoCanPay) {
+  playtest::Driver driver;
+  auto& dialog = driver.Show().Add<DialogueGenral>();
+  std::string pressed;
+  for (const bool can_pay : {false, true}) {
+    dialog.Init(
+        [&] { pressed += "yes "; }, [&] { pressed += "video "; }, nullptr,
+        {.title = "Offer", .text = "", .price = 30, .amount = 5, .isCashAvailable = can_pay});
+    dialog.Open();
+    driver.Settle();
+    EXPECT_EQ(driver.Shows("Yes"), can_pay);
+    driver.Audit();
+    driver.Tap(can_pay ? "Yes" : "OK");
+  }
+  EXPECT_EQ(pressed, "video yes ");
 }
 
 }  // namespace

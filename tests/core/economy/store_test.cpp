@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/economy/reward.h"
 #include "core/economy/store_controller.h"
 #include "core/settings/static_datas.h"
 #include "playtest/driver.h"
@@ -27,6 +28,18 @@ TEST(Store, PaysForWatchedVideosWhileGameTimeStandsStill) {
   driver.TapWhenReady("Close");
   EXPECT_EQ(driver.engine().time_scale(), 1);
   EXPECT_EQ(driver.engine().tween_scale(), 1);
+}
+
+TEST(Store, OnlyAPackOnSaleWearsASticker) {
+  playtest::Driver driver;
+  Node& page = driver.Show().AddColumn(24, {.width = 800});
+  VideoPack pack = VideoPack::Of(RewardType::HINT);
+  EXPECT_FALSE(page.Add<StoreItem>(pack, nullptr).Find("SaleSticker"));
+  pack.sale_title = "Sale";
+  page.Add<StoreItem>(pack, nullptr);
+  driver.Step();
+  EXPECT_EQ(driver.TextOf("SaleSticker"), "Sale");
+  driver.Audit();
 }
 
 }  // namespace

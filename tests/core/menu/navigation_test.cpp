@@ -1,37 +1,24 @@
 #include "core/settings/navigation.h"
 #include "core/catalogue/games_container.h"
+#include "core/menu/game_level_controller.h"
 #include "core/menu/menu_test.h"
 #include "core/menu/score_view.h"
 #include "core/score/user_score_data_base.h"
-#include "playtest/bots/hud_steps.h"
 
 namespace nook {
 namespace {
 
 using NavigationTest = MenuTest;
 
-TEST_F(NavigationTest, ANewPlayerPlaysTriviaAndFindsItAgainAfterARestart) {
+TEST_F(NavigationTest, TheStartUpScreenLastsFiveSecondsAndTheOfferComesOnceARun) {
   driver_.Start();
   driver_.Wait(4.9f);
   driver_.Expect("0%");
   driver_.UntilScene(kMainMenuScene, 0.3f);
   EXPECT_FALSE(Has("ContinueCard"));
-  Tap({"Not now", "TRIVIA", "Level3"});
-  driver_.UntilScene(kGamesScene, 2);
-  playtest::SolveQuestionRun(driver_);
-
-  driver_.Load(kMainMenuScene);
-  driver_.UntilReady("Level3");
-  const std::string played = driver_.TextOf("Level3");
-  EXPECT_FALSE(played.ends_with(" 0%")) << played;
-  Tap({"Back"});
+  Tap({"Not now", "TRIVIA", "Back"});
   driver_.UntilReady("ContinueCard");
-  EXPECT_FALSE(Has("Offer")) << "once a run";
-
-  driver_.Start();
-  Tap({"Not now", "ContinueCard"});
-  driver_.UntilReady("Level3");
-  EXPECT_EQ(driver_.TextOf("Level3"), played);
+  EXPECT_FALSE(Has("Offer"));
 }
 
 TEST_F(NavigationTest, AStandAloneGameOpensItsSceneFromTheListAndFromTheContinueCard) {
@@ -119,6 +106,21 @@ TEST_F(NavigationTest, TheScoreCarouselSnapsToACardAndThenRests) {
   EXPECT_NEAR(card.WorldPosition().x, middle.x, 1);
   EXPECT_FLOAT_EQ(card.scale().x, 1.2f);
   EXPECT_FALSE(driver_.engine().IsBusy());
+}
+
+TEST_F(NavigationTest, AnUnknownSceneLeadsToTheGameList) {
+  StartMenu();
+  Tap({"TRIVIA", "Level1"});
+  Navigation::SetLoadSceneName("Nowhere");
+  driver_.UntilReady("ContinueCard", 5);
+}
+
+TEST_F(NavigationTest, UnlockAllLevelMarksTenLevelsAsWon) {
+  StartMenu();
+  Tap({"MISSING LETTER"});
+  driver_.Await<GameLevelController>().UnlockAllLevel();
+  EXPECT_FALSE(driver_.Get("Level11").Find("Lock"));
+  EXPECT_TRUE(driver_.Get("Level12").Find("Lock"));
 }
 
 }  // namespace

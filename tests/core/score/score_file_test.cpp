@@ -110,5 +110,13 @@ TEST_F(ScoreFile, AResultThatCannotBeSavedIsNotLostToTheNextLoad) {
   EXPECT_FALSE(driver.log().Problems().empty());
 }
 
+TEST_F(ScoreFile, AnImpossibleStoredScoreGivesWayToTheNextRun) {
+  std::ofstream(path()) << R"({"userScoreData": [{"gameName": "A", "levels": [{"score": 1e9}]}]})";
+  ScoreJsonController::CheckScoreData();
+  scores().UpdateScore("A", 0, 7);
+  EXPECT_EQ(Level(0).percentage, 88);
+  EXPECT_FALSE(Level(1).isLocked);
+}
+
 }  // namespace
 }  // namespace nook

@@ -31,8 +31,8 @@ TriviaController::TriviaController()
 
   RunPlan plan = PlanBlock();
   if (plan.first % kTriviaBlock == 0) SetTriviaBlockCorrects(level_, 0);
-  if (!std::exchange(StaticDatas::isContinueButton(), false))
-    plan.instruction = "TriviaInstruction";
+  // Left set by the game-over screen, it would cost the next math puzzle its instruction.
+  StaticDatas::isContinueButton() = false;
   SetPlan(std::move(plan));
 }
 
@@ -42,7 +42,8 @@ RunPlan TriviaController::PlanBlock() const {
   return {.total = total,
           .first = first,
           .end = std::min(total, (first / kTriviaBlock + 1) * kTriviaBlock),
-          .corrects = std::clamp(StaticDatas::TotalCorrectQuestionsOfTrivia(level_), 0, total)};
+          .corrects = std::clamp(StaticDatas::TotalCorrectQuestionsOfTrivia(level_), 0, total),
+          .instruction = "TriviaInstruction"};
 }
 
 void TriviaController::OnStart() {

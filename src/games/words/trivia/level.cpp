@@ -87,6 +87,7 @@ TriviaData TriviaDataContainer::Load(const Assets& assets, int level) {
 
 LevelCounts TriviaDataContainer::GetLevelInfo(const Assets& assets) {
   std::vector<LevelDataInfo> levels;
+  int all_questions = 0;
   for (const Category& category : kCategories) {
     LevelDataInfo info{category.name, 0, category.icon};
     try {
@@ -94,8 +95,10 @@ LevelCounts TriviaDataContainer::GetLevelInfo(const Assets& assets) {
     } catch (const DataError& error) {
       Log::Error("trivia category {}: {}", category.name, error.what());
     }
+    all_questions += info.totalQuestions;
     levels.push_back(std::move(info));
   }
+  Log::Debug("----- Questions ----{}", all_questions);
   return LevelCounts::Categories(std::move(levels));
 }
 

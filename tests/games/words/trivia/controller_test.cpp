@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/score/user_score_data_base.h"
+#include "core/settings/static_datas.h"
 #include "playtest/bots/hud_steps.h"
 #include "ui/buttons.h"
 
@@ -87,7 +88,9 @@ TEST_F(Trivia, AWrongLastAnswerEndsTheRunAndIsAskedAgain) {
   AwaitGameOver(driver);
   EXPECT_EQ(driver.TextOf("Lives"), "25");
   driver.Tap("Continue");
+  driver.TapWhenReady("Start");
   driver.Until("30/30");
+  EXPECT_FALSE(StaticDatas::isContinueButton()) << "it would cost a math puzzle its instruction";
 }
 
 TEST_F(Trivia, ReplayedAnswersDoNotOutgrowTheQuestions) {

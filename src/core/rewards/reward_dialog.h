@@ -2,23 +2,10 @@
 
 #include <string>
 
+#include "core/economy/reward.h"
 #include "ui/dialog.h"
 
 namespace nook {
-
-enum class RewardType { NONE, HINT, HEART, HINT_HEART, EXTRA_SPIN };
-
-/// An amount of hints, lives or spins.
-struct Reward {
-  RewardType type = RewardType::NONE;
-  int amount = 0;
-
-  /// Adds it to the wallet. NONE and HINT_HEART name no single counter, and add nothing.
-  void Grant() const;
-};
-
-/// The picture of a kind of reward.
-std::string EmojiOf(RewardType type);
 
 /// A reward's picture and amount on a pale strip, for a dialog.
 class RewardStrip : public Box {

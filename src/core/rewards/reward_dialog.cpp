@@ -1,23 +1,11 @@
-#include "core/rewards/reward.h"
+#include "core/rewards/reward_dialog.h"
 
 #include "core/dialogs/dialogue_genral.h"
 #include "core/economy/video_reward.h"
-#include "core/economy/wallet.h"
 #include "engine/widgets/effects.h"
 #include "ui/ui.h"
 
 namespace nook {
-
-void Reward::Grant() const {
-  if (type == RewardType::HINT) Wallet::AddHints(amount);
-  if (type == RewardType::HEART) Wallet::AddLives(amount);
-  if (type == RewardType::EXTRA_SPIN) Wallet::AddSpins(amount);
-}
-
-std::string EmojiOf(RewardType type) {
-  constexpr const char* kEmoji[] = {"💨", "💡", "❤️", "🎁", "🎡"};
-  return kEmoji[static_cast<int>(type)];
-}
 
 RewardStrip::RewardStrip(Reward reward, std::string caption)
     : Box(ui::kMist, ui::kButtonRadius, Layout::Row(20, {40, ui::kGap})) {
