@@ -65,7 +65,7 @@ KeyboardDragHandler::KeyboardDragHandler() {
 }
 
 KeyboardScript::KeyboardScript(KeyLayout first, Switching switching)
-    : Box(ui::kShade, ui::kTileRadius, Layout::Column(0, kPadding)), keys_(AddColumn(kRowGap)) {
+    : Box(ui::kInk, ui::kTileRadius, Layout::Column(0, kPadding)), keys_(AddColumn(kRowGap)) {
   SetName("Keyboard");
   SetKeepsFocus();
   // A touch between two keys must not reach the screen behind, which would end the edit.

@@ -90,8 +90,8 @@ TEST_F(Frame, TheLastLevelIsRecordedWithoutANextButton) {
 TEST_F(Frame, AWonLevelOpensTheNextOnTheLevelScreen) {
   driver.Start();
   StaticDatas::isShowedOffer() = true;
+  driver.TapWhenReady("NINE WORDS");
   for (const char* level : {"Level1", "Level2"}) {
-    driver.TapWhenReady("NINE WORDS");
     driver.TapWhenReady(level);
     driver.UntilReady("Btn_OK");
     driver.Solve();
