@@ -160,7 +160,11 @@ void PlainFrame::ShowPage(const std::string& title, const std::string& text, Act
 
 void PlainFrame::ShowInfoPanel(const std::string& message) {
   // The timer warns on every frame; a message that is showing is left to run its course.
-  if (!showing_info_.running()) showing_info_ = info_->Show(Tr(message), kInfoSeconds);
+  if (showing_info_.running()) return;
+  // It takes the place of the help text for that while.
+  help_->KillTweens();
+  help_->SetOpacity(0);
+  showing_info_ = info_->Show(Tr(message), kInfoSeconds).OnComplete([this] { help_->FadeTo(1, kFadeOutSeconds); });
 }
 
 }  // namespace nook::words

@@ -53,6 +53,7 @@ TEST_F(TypedGames, WordRhymeTakesEachRealRhymeOnceAndEndsOnTime) {
   EXPECT_LT(driver_.Get<Timer>().timeRemaining(), 5);
 
   player_.AwaitQuestion(1);
+  driver_.Until("A reminder", 1);
   EXPECT_GT(driver_.Get<Timer>().timeRemaining(), 58);
   EXPECT_EQ(player_.fields().size(), 1u);
   player_.AwaitWin();
