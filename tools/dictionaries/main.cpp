@@ -31,6 +31,20 @@ constexpr int kPosedSize = 35;
 constexpr std::size_t kCommonWords = 20000;
 constexpr std::size_t kShortestCommonWord = 3;
 
+// Everyday words that the spelling lists lack, or hold only among their rare variants.
+constexpr std::string_view kAlsoAccepted[] = {
+    "app",         "bluetooth",  "cactuses", "donut",      "donuts", "dwarves", "ebook",
+    "ebooks",      "flamingoes", "hewn",     "livestream", "mangos", "maths",   "memoranda",
+    "misspelt",    "mosquitos",  "mown",     "octopi",     "onesie", "pickaxe", "rainforest",
+    "rainforests", "sawn",       "shorn",    "skatepark",  "snuck",  "sudoku",  "sunburnt",
+    "tornados",    "vlog",       "vlogger",  "volcanos",   "wifi",   "zeroes"};
+
+// Spelt with a capital, and so still proper nouns, but players think of them as words.
+constexpr std::string_view kDaysAndMonths[] = {"monday",    "tuesday",  "wednesday", "thursday",
+                                               "friday",    "saturday", "sunday",    "january",
+                                               "february",  "april",    "june",      "july",
+                                               "september", "october",  "november",  "december"};
+
 void Write(const fs::path& file, const Words& lines) {
   std::ofstream out(file, std::ios::binary);
   for (const std::string& line : lines) {
@@ -97,9 +111,15 @@ void WriteWordClasses(const fs::path& out, const WordClasses& classes, const Gra
 
 void Assemble(const fs::path& spelling, const fs::path& speech, const fs::path& not_posed,
               const fs::path& out) {
-  const GradedWords general = ReadSpellings(
+  GradedWords general = ReadSpellings(
       spelling, {"english", "american", "british", "british_z", "variant_1", "british_variant_1"},
       {"words"}, kAcceptedSize);
+  for (const std::string_view word : kAlsoAccepted) {
+    general.emplace(word, kOrdinarySize);
+  }
+  for (const std::string_view word : kDaysAndMonths) {
+    general.emplace(word, kAcceptedSize);
+  }
   const GradedWords names =
       ReadSpellings(spelling, {"english", "american"}, {"upper", "proper-names"}, kAcceptedSize);
   // Only words that are spelt alike everywhere are posed.

@@ -35,14 +35,16 @@ TEST(Lexicon, TheAssembledListsHoldWhatTheyShould) {
     const char* lacks;
   };
   const Case cases[] = {
-      {dictionary::kGeneral, "a ox colour color realise realize geese cafe axolotl", "b ks paris"},
+      {dictionary::kGeneral, "a ox colour color realise realize geese cafe axolotl app friday",
+       "b ks paris"},
       {dictionary::kCommon, "house walked lantern", "colour color killers dying drunken sexy"},
-      {dictionary::kProperNouns, "paris canada", "rose bill"},
+      {dictionary::kProperNouns, "paris canada friday", "rose bill"},
       {dictionary::kOneSyllable, "cat strengths fire squelched", "table"},
       {dictionary::kTwoSyllables, "table every fire", "cake"},
       {dictionary::kThreeSyllables, "banana every", "table"},
       {dictionary::kFiveSyllables, "university", "banana"},
-      {dictionary::kCompounds, "sunflower cupboard upstairs", "carpet kindness parking inedible"}};
+      {dictionary::kCompounds, "sunflower cupboard upstairs woodpecker",
+       "carpet kindness parking inedible"}};
   const Assets assets;
   Lexicon lexicon(assets);
   for (const Case& c : cases) {

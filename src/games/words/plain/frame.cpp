@@ -164,7 +164,9 @@ void PlainFrame::ShowInfoPanel(const std::string& message) {
   // It takes the place of the help text for that while.
   help_->KillTweens();
   help_->SetOpacity(0);
-  showing_info_ = info_->Show(Tr(message), kInfoSeconds).OnComplete([this] { help_->FadeTo(1, kFadeOutSeconds); });
+  showing_info_ = info_->Show(Tr(message), kInfoSeconds).OnComplete([this] {
+    help_->FadeTo(1, kFadeOutSeconds);
+  });
 }
 
 }  // namespace nook::words
