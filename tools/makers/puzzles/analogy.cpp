@@ -94,9 +94,11 @@ std::vector<ReasoningAndCalculationQuestion> AskInRisingOrder(Workshop& shop) {
     float grade;
     ReasoningAndCalculationQuestion question;
   };
-  Random& random = shop.random();
   std::vector<Graded> all;
+  uint64_t seed = 0;
   for (const Relation& relation : ReadRelations(shop)) {
+    // Questions must be proof-read, so mending one relation leaves those of the others as they are.
+    Random random(++seed);
     const float spacing = kSpread / static_cast<float>(relation.pairs.size());
     float grade = static_cast<float>(relation.difficulty) + spacing * random.Unit();
     for (const Pair& asked : random.Shuffled(relation.pairs)) {
@@ -105,7 +107,7 @@ std::vector<ReasoningAndCalculationQuestion> AskInRisingOrder(Workshop& shop) {
     }
   }
   Require(Count(all) >= kLevels * kLevelQuestions, "there are only {} pairs", Count(all));
-  random.Shuffle(all);
+  shop.random().Shuffle(all);
   all.resize(kLevels * kLevelQuestions);
   std::ranges::stable_sort(all, {}, &Graded::grade);
 

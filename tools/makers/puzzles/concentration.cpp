@@ -47,7 +47,7 @@ class Examiner {
          ++tries) {
       letter = random_.Pick(letters);
     }
-    return Counting(fmt::format("How many times is {} in\n{}", letter, Marked(Join(words, "\n"))),
+    return Counting(fmt::format("How many times does {} appear?\n{}", letter, Marked(Join(words, "\n"))),
                     std::ranges::count(letters, letter));
   }
 
@@ -69,7 +69,7 @@ class Examiner {
     while (Count(digits) < 10 + 4 * round_) digits += random_.Pick(alike);
     std::string row;
     for (const char digit : random_.Shuffled(digits)) row += fmt::format("{} ", digit);
-    return Counting(fmt::format("How many times is {} in\n{}", alike.front(), Marked(Trim(row))),
+    return Counting(fmt::format("How many times does {} appear?\n{}", alike.front(), Marked(Trim(row))),
                     std::ranges::count(digits, alike.front()));
   }
 
@@ -131,7 +131,7 @@ class Examiner {
                                                         {"angel", "angle", "ankle", "anger"}});
     Texts words{random_.Pick(alike)};
     while (Count(words) < 10 + 3 * round_) words.push_back(random_.Pick(alike));
-    return Counting(fmt::format("{}\n\nHow many times is \"{}\" there?",
+    return Counting(fmt::format("{}\n\nHow many times does \"{}\" appear?",
                                 Marked(Join(random_.Shuffled(words), ", ")), words.front()),
                     std::ranges::count(words, words.front()));
   }
@@ -157,7 +157,7 @@ class Examiner {
       wrong.push_back(pair(code, NearCopies(code).front()));
     }
     const std::string code = Code(length);
-    return Choosing("Which two codes are the same?", pair(code, code), wrong);
+    return Choosing("In which pair are both codes the same?", pair(code, code), wrong);
   }
 
   WrittenQuestion WithoutLetter() {
@@ -238,15 +238,14 @@ struct Layout {
 const Layout kLayouts[]{
     {LevelLogics::QuestionAndOptions,
      "Look closely at every letter and digit, then tap the answer. In a code, each letter moves "
-     "the "
-     "same way along the alphabet.",
+     "the same way along the alphabet: if CAT is written DBU, then DOG is written EPH.",
      {&Examiner::CountLetter, &Examiner::LetterAtPlace, &Examiner::CountDigit,
       &Examiner::LetterCode}},
     {LevelLogics::Passage,
      "Read the passage with care, then tap the answer to the question below it.",
      {&Examiner::WhoOwns, &Examiner::CountWord, &Examiner::MarketWeek}},
     {LevelLogics::ContainOptionOnly,
-     "The options look alike, but only one fits. Check them sign by sign and tap it.",
+     "The options look alike, but only one fits. Check them letter by letter and tap it.",
      {&Examiner::ExactCopy, &Examiner::WithoutLetter, &Examiner::MatchingPair,
       &Examiner::Backwards}},
 };

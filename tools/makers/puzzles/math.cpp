@@ -110,9 +110,9 @@ enum class Rule {
   kAdd,
   kSubtract,
   kMultiply,
+  kHalve,
   kGrowingGap,
   kSeesaw,
-  kHalve,
   kLastTwo,
   kWoven,
   kTwoStep
@@ -150,7 +150,7 @@ std::vector<int> DrawTerms(Rule rule, int sub_level, Random& random) {
         return place % 2 == 1 ? last + step + twist : last - twist;
       });
     case Rule::kHalve:
-      return Unfold({small << (kTerms - 1)}, kTerms, [](int last, int, int) { return last / 2; });
+      return Unfold({(small + twist) << (kTerms - 1)}, kTerms, [](int last, int, int) { return last / 2; });
     case Rule::kLastTwo:
       return Unfold({small, small + twist}, kTerms + 1,
                     [](int last, int before, int) { return last + before; });
@@ -194,6 +194,12 @@ EliminateTheNumberQuestion ImportEliminate(const WrittenQuestion& written) {
   return {sides[0], sides[1], written.correctChoice};
 }
 
+/// With its gap filled, so that one sequence does not return with the gap elsewhere.
+std::string Answered(const WrittenQuestion& written) {
+  if (written.options.empty()) return written.question;
+  return ReplaceAll(written.question, "?", written.options[written.correctChoice]);
+}
+
 template <class Question>
 struct MathType {
   std::string_view file;
@@ -208,10 +214,10 @@ struct MathType {
     std::vector<WrittenQuestion> questions;
     while (Count(questions) < kQuestions) {
       const WrittenQuestion next = write(Count(questions), random);
-      const bool is_new =
-          std::ranges::count(questions, next.question, &WrittenQuestion::question) == 0;
-      if (is_new && solve(import(next)) == std::vector{next.correctChoice})
+      const bool is_new = std::ranges::count(questions, Answered(next), Answered) == 0;
+      if (is_new && solve(import(next)) == std::vector{next.correctChoice}) {
         questions.push_back(next);
+      }
     }
     return WriteQuestionText(questions);
   }
@@ -241,7 +247,7 @@ void MakeMath(Workshop& shop) {
   MathType<EliminateTheNumberQuestion>{
       kEliminateFile,
       "The numbers should add up to the total, but there is one too many. Tap the number that has "
-      "to go.",
+      "to go. Get all five right to move on to the next set.",
       0,
       WriteEliminate,
       ImportEliminate,
@@ -250,7 +256,7 @@ void MakeMath(Workshop& shop) {
   MathType<MathsPuzzleMultiChoiceQuestion>{
       kOperatorsFile,
       "Tap the sign that makes the equation true. Multiplying and dividing come before adding and "
-      "subtracting.",
+      "subtracting. Get all five right to move on to the next set.",
       kUsualOptions,
       WriteOperator,
       ImportOperator,
