@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/graphics/canvas.h"
+#include "ui/answer_motion.h"
 #include "ui/motion.h"
 
 namespace nook::ui {
@@ -134,7 +135,7 @@ void OptionButton::Show(Verdict verdict) {
   verdict_ = verdict;
   SetFill(ColorOf(verdict));
   SetIcon(MarkOf(verdict));
-  Express(*this, verdict);
+  MoveAnswer(*this, verdict);
 }
 
 Tile::Tile(std::string text, Color fill)

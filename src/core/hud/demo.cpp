@@ -1,6 +1,9 @@
 #include "core/hud/demo.h"
 
+#include "core/hud/option_row.h"
+#include "engine/base/lists.h"
 #include "engine/engine.h"
+#include "ui/motion.h"
 #include "ui/surfaces.h"
 
 namespace nook {
@@ -8,10 +11,16 @@ namespace {
 
 constexpr float kCaptionHeight = 132;
 constexpr float kCaptionSeconds = 0.3f;
-constexpr float kReadingSeconds = 1.6f;
+constexpr float kGlanceSeconds = 0.8f;
+constexpr float kSecondsPerLetter = 0.045f;
 constexpr float kHandFadeSeconds = 0.2f;
 constexpr float kHandMoveSeconds = 0.55f;
-constexpr float kPressSeconds = 0.14f;
+constexpr float kPressSeconds = 0.6f;
+constexpr float kPressedScale = 0.95f;
+constexpr float kHandPressedScale = 0.85f;
+constexpr float kFirstTileDelay = 0.2f;
+constexpr float kTileInterval = 0.1f;
+constexpr float kLeaveSeconds = 1;
 constexpr float kAdmireSeconds = 2;
 constexpr float kClearSeconds = 0.4f;
 constexpr Vec2 kFolded{1, 0};
@@ -50,6 +59,10 @@ Step Demo::Loop() {
 
 Step Demo::ResetTut() {
   HideText();
+  if (!on_reset_.empty()) {
+    for (const Action& leave : std::exchange(on_reset_, {})) leave();
+    co_await Wait(kLeaveSeconds);
+  }
   co_await stage_.FadeTo(0, kClearSeconds);
   stage_.DestroyChildren();
   stage_.FadeTo(1, kClearSeconds);
@@ -59,7 +72,7 @@ Step Demo::ShowText(int index) {
   co_await text_bg_.ScaleTo(kFolded, kCaptionSeconds).Eased(Ease::kInBack);
   info_text_.SetText(Tr(help_text_.at(index)));
   text_bg_.ScaleTo(1, kCaptionSeconds).Eased(Ease::kOutBack);
-  co_await Wait(kReadingSeconds);
+  co_await Wait(kGlanceSeconds + kSecondsPerLetter * static_cast<float>(help_text_[index].size()));
 }
 
 void Demo::HideText() {
@@ -73,8 +86,32 @@ Step Demo::TapHand(const Node& target) {
   ShowHideHand(true);
   const Vec2 point = ToLocal(target.ToWorld(target.size() * kTouchPoint));
   co_await hand_.MoveTo(point, kHandMoveSeconds).Eased(Ease::kInOutQuad);
-  hand_.Tap();
+  ui::Pulse(hand_, kHandPressedScale, kPressSeconds);
+}
+
+Step Demo::TapHandAndLift(const Node& target) {
+  co_await TapHand(target);
   co_await Wait(kPressSeconds);
+}
+
+void Demo::Press(Node& node) { ui::Pulse(node, kPressedScale, kPressSeconds); }
+
+void Demo::GrowTiles(std::vector<Node*> tiles) {
+  const auto delay = [](int k) { return kFirstTileDelay + kTileInterval * static_cast<float>(k); };
+  for (int k = 0; k < Count(tiles); ++k) ui::GrowIn(*tiles[k], delay(k));
+  on_reset_.emplace_back([tiles = std::move(tiles), delay] {
+    for (int k = 0; k < Count(tiles); ++k) ui::ShrinkOut(*tiles[k], delay(k));
+  });
+}
+
+void Demo::GrowOptions(const OptionRow& options) {
+  for (Node* option : options.options()) option->SetOpacity(1);
+  GrowTiles(options.options());
+}
+
+void Demo::FadeOptions(OptionRow& options) {
+  options.Reveal();
+  on_reset_.emplace_back([&options] { options.Dismiss(); });
 }
 
 }  // namespace nook

@@ -8,6 +8,7 @@
 namespace nook {
 
 class Label;
+class OptionRow;
 namespace ui {
 class Finger;
 }
@@ -35,6 +36,16 @@ class Demo : public Node {
   void ShowHideHand(bool isShow);
   /// Brings the hand to `target`, and ends as it presses.
   Step TapHand(const Node& target);
+  /// The same, but ends when the hand has risen again.
+  Step TapHandAndLift(const Node& target);
+  /// Makes a node give way under the hand.
+  static void Press(Node& node);
+  /// Grows the nodes in, one after another. They leave in the same way when the round is over.
+  void GrowTiles(std::vector<Node*> tiles);
+  /// The same for text options that have been set but not revealed.
+  void GrowOptions(const OptionRow& options);
+  /// Fades them in instead, and out again when the round is over.
+  void FadeOptions(OptionRow& options);
 
   void OnStart() override;
 
@@ -43,6 +54,8 @@ class Demo : public Node {
   Step ResetTut();
 
   std::vector<std::string> help_text_;
+  /// How the pieces of this round leave.
+  std::vector<Action> on_reset_;
   Node& stage_;
   Node& text_bg_;
   Label& info_text_;

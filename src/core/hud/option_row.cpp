@@ -3,33 +3,31 @@
 #include "core/hud/question_run.h"
 #include "engine/base/lists.h"
 #include "engine/engine.h"
+#include "ui/answer_motion.h"
 #include "ui/motion.h"
 
 namespace nook {
 namespace {
 
 constexpr float kFadeSeconds = 0.5f;
-constexpr float kScaleSeconds = 0.2f;
-constexpr float kHintSeconds = 1;
 
 }  // namespace
 
 OptionRow::OptionRow(OptionStyle style, std::function<void(int)> on_choice)
-    : Node(Layout::Grid(style.columns, ui::kGap, {0, style.height})),
-      style_(style),
-      on_choice_(std::move(on_choice)) {
+    : style_(style), on_choice_(std::move(on_choice)) {
   SetName("Options");
   const int rows = (style.room_for + style.columns - 1) / style.columns;
   SetMinHeight(static_cast<float>(rows) * (style.height + ui::kGap) - ui::kGap);
 }
 
 void OptionRow::SetOptions(const std::vector<std::string>& texts, int correct_choice) {
-  DestroyChildren();
+  if (grid_ != nullptr) grid_->Destroy();
+  grid_ = &Add({.width = kFill}, Layout::Grid(style_.columns, ui::kGap, {0, style_.height}));
   options_.clear();
   correct_choice_ = correct_choice;
   for (int i = 0; i < Count(texts); ++i) {
-    auto& button = Add<ui::OptionButton>({.name = fmt::format("Option{}", i)}, texts[i],
-                                         [this, i] { Call(on_choice_, i); });
+    auto& button = grid_->Add<ui::OptionButton>({.name = fmt::format("Option{}", i)}, texts[i],
+                                                [this, i] { Call(on_choice_, i); });
     button.SetHeight(style_.height);
     button.label().SetFontSize(style_.font_size);
     button.SetOpacity(0);
@@ -43,32 +41,42 @@ void OptionRow::Reveal() {
     const bool fades = style_.motion == OptionStyle::Motion::kFade;
     if (!fades) button->SetOpacity(1);
     const Tween entrance = fades ? button->FadeTo(1, kFadeSeconds).Delay(delay)
-                                 : ui::GrowIn(*button, delay, kScaleSeconds);
+                                 : ui::GrowIn(*button, delay, style_.grow_seconds);
     if (style_.sounds) entrance.OnStart([] { PlaySound("OptionAppear"); });
     delay += style_.interval;
   }
 }
 
-void OptionRow::Dismiss() { DismissEvery(style_.interval); }
+void OptionRow::Dismiss() {
+  float delay = StaggerSeconds();
+  for (ui::OptionButton* button : options_) {
+    delay -= style_.interval;
+    SendOff(*button, delay);
+  }
+}
+
+void OptionRow::DismissInOrder() {
+  float delay = 0;
+  for (ui::OptionButton* button : std::exchange(options_, {})) {
+    button->SetName("LeavingOption");
+    SendOff(*button, delay);
+    delay += style_.interval;
+  }
+  Node* const leaving = std::exchange(grid_, nullptr);
+  leaving->SetInteractable(false);
+  leaving->After(delay + style_.shrink_seconds, [leaving] { leaving->Destroy(); });
+}
 
 Step OptionRow::Clear() {
   Dismiss();
   co_await Wait(StaggerSeconds() + kNextQuestionTime);
 }
 
-void OptionRow::DismissWithin(float seconds) {
-  DismissEvery(std::max(0.0f, seconds - kScaleSeconds) / static_cast<float>(Count(options_)));
-}
-
-void OptionRow::DismissEvery(float interval) {
-  float delay = static_cast<float>(Count(options_) + 1) * interval;
-  for (ui::OptionButton* button : options_) {
-    delay -= interval;
-    if (style_.motion == OptionStyle::Motion::kFade) {
-      button->FadeTo(0, kFadeSeconds).Delay(delay);
-    } else {
-      ui::ShrinkOut(*button, delay, kScaleSeconds);
-    }
+void OptionRow::SendOff(Node& option, float delay) const {
+  if (style_.motion == OptionStyle::Motion::kFade) {
+    option.FadeTo(0, kFadeSeconds).Delay(delay);
+  } else {
+    ui::ShrinkAnswer(option, delay, style_.shrink_seconds);
   }
 }
 
@@ -85,7 +93,7 @@ bool OptionRow::Judge(int index) {
 
 Step OptionRow::ShowHint() {
   option(correct_choice_).Show(ui::Verdict::kHint);
-  co_await Wait(kHintSeconds);
+  co_await Wait(ui::kSwellSeconds);
 }
 
 ui::OptionButton* OptionRow::right_option() const {

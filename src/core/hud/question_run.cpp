@@ -1,5 +1,6 @@
 #include "core/hud/question_run.h"
 
+#include "core/catalogue/game_creator_controller.h"
 #include "core/hud/hud_controller.h"
 #include "core/hud/option_row.h"
 #include "core/settings/static_datas.h"
@@ -65,7 +66,7 @@ void QuestionRun::OnStart() {
 Step QuestionRun::Prelude() { co_return; }
 
 Step QuestionRun::StartGame() {
-  help_panel_.FadeTo(1, kFadeSeconds);
+  ShowHelpPanel(true);
   const Tween fading = background_.FadeTo(1, kFadeSeconds);
   co_await Prelude();
   hud_->Init(
@@ -78,16 +79,23 @@ void QuestionRun::BeginQuestion() {
   phase_ = Phase::kBuilding;
   pending_.CancelAll();
   hint_.OnNewQuestion();
-  hud_->UpdateQuestionNo(question_number_ + 1);
-  hud_->ResetTimerText(plan_.seconds_per_question);
-  pending_.Run(CreateQuestion());
+  pending_.Run(AskQuestion());
 }
 
-void QuestionRun::GotoQuestion(int number) {
-  Require(number >= 0 && number < plan_.total, "there is no question {}", number);
+Step QuestionRun::AskQuestion() {
+  if (plan_.question_delay > 0) co_await Wait(plan_.question_delay);
+  hud_->UpdateQuestionNo(question_number_ + 1);
+  if (plan_.resets_timer) ResetTimer();
+  co_await CreateQuestion();
+}
+
+void QuestionRun::NextStep(int nextQuestionIndex) {
+  Log::Debug("nextQuestionIndex ={}", nextQuestionIndex);
+  Require(nextQuestionIndex >= 0 && nextQuestionIndex < plan_.total, "there is no question {}",
+          nextQuestionIndex);
   stepping_.Kill();
   hud_->StopTimer();
-  question_number_ = number;
+  question_number_ = nextQuestionIndex;
   BeginQuestion();
 }
 
@@ -109,6 +117,10 @@ void QuestionRun::Release() {
   AcceptTaps();
   hint_.Allow();
 }
+
+void QuestionRun::ResetTimer() { hud_->ResetTimerText(plan_.seconds_per_question); }
+
+void QuestionRun::ShowHelpPanel(bool show) { help_panel_.FadeTo(show ? 1 : 0, kFadeSeconds); }
 
 void QuestionRun::CheckSelectedAnswer(int index) {
   if (is_open()) Judge(option_row_->Judge(index));
@@ -217,10 +229,16 @@ void QuestionRun::GameOver(bool isTryAgain) {
   CloseQuestion();
   phase_ = Phase::kEnded;
   hint_.Close();
-  help_panel_.FadeTo(0, kFadeSeconds);
+  ShowHelpPanel(false);
   background_.FadeTo(0, kFadeSeconds);
   hud_->GameOver(isTryAgain ? GameOverStatus::LOSE : GameOverStatus::WIN, corrects_);
   stepping_.Kill();
 }
+
+void QuestionRun::OnRestartButtonClicked() { engine().scenes().Reload(); }
+
+void QuestionRun::OnMainMenuButtonClicked() { GameCreatorController::OnMainMenuButtonClicked(); }
+
+void QuestionRun::OnNextLevelButtonClicked() { GameCreatorController::SkipToNextLevel(); }
 
 }  // namespace nook

@@ -35,10 +35,14 @@ struct RunPlan {
   float start_delay = 1;
   /// A line that stays above the questions.
   std::string help{};
+  /// Before each question, while the counter still shows the one before.
+  float question_delay = 0;
   /// From the last question's clearing to the game-over screen.
   float end_delay = 1;
 
   float seconds_per_question = 30;
+  /// When false, the timer shows what the last question left until ResetTimer() or StartTimer().
+  bool resets_timer = true;
   /// When false, a question whose time has run out can still be answered.
   bool time_out_ends_question = true;
   HintRule hint{};
@@ -63,6 +67,11 @@ class QuestionRun : public Node {
   /// What a right answer taps next. By default, the right option of AddOptionRow().
   virtual Node* NextTarget() const;
 
+  /// For a game that brings buttons of its own; the HUD's menus have the same three ways out.
+  void OnRestartButtonClicked();
+  void OnMainMenuButtonClicked();
+  virtual void OnNextLevelButtonClicked();
+
  protected:
   QuestionRun();
 
@@ -80,6 +89,9 @@ class QuestionRun : public Node {
   void Open();
   void AcceptTaps();
   void StartTimer();
+  /// Shows the question's whole time on the stopped timer.
+  void ResetTimer();
+  void ShowHelpPanel(bool show);
   /// Between the parts of a question: takes no taps and gives no hint, while the timer runs on.
   void Hold();
   /// Takes taps and allows the hint, and leaves the timer as it is.
@@ -102,7 +114,7 @@ class QuestionRun : public Node {
   /// For a game that counts something other than whole questions.
   void CountCorrect();
   /// Drops the present question and shows that one.
-  void GotoQuestion(int number);
+  void NextStep(int nextQuestionIndex);
   /// Ends the run now, or after a pause as lost.
   void GameOver(bool isTryAgain);
   void DoGameOver();
@@ -129,6 +141,7 @@ class QuestionRun : public Node {
  private:
   Step StartGame();
   void BeginQuestion();
+  Step AskQuestion();
   void CloseQuestion();
   Step StepOn(Outcome outcome);
   void DoHint();

@@ -1,6 +1,7 @@
 // Where a puzzle has a rule of its own.
 
 #include "engine/base/strings.h"
+#include "games/puzzles/clock/controller.h"
 #include "games/puzzles/math/level.h"
 #include "games/puzzles/puzzle_games.h"
 #include "games/puzzles/puzzle_test.h"
@@ -126,6 +127,48 @@ TEST_F(Clocks, TheHiddenClockReturnsWithTheAnswer) {
   SolveQuestion();
   driver.Wait(0.4f);
   EXPECT_TRUE(driver.Shows("Clock"));
+}
+
+// A wrong answer clears the options at once, while the right one is still swelling.
+TEST_F(Clocks, ASwellingOptionThatHasLeftStaysAway) {
+  Begin("CLOCK PUZZLES", 0);
+  for (int question = 0; question < 5; ++question) {
+    AwaitAnswerable();
+    const Node* const right = run().NextTarget();
+    TapWrongly();
+    driver.Wait(1.25f);
+    EXPECT_EQ(right->scale().x, 0);
+  }
+}
+
+TEST_F(Clocks, AnotherTimeCanBeAskedAndTheOptionsSwitchedOff) {
+  Play("CLOCK PUZZLES", 0);
+  auto& puzzle = driver.Get<ClockPuzzleBase>();
+  const float first = driver.Get<ClockFace>().needles().hour;
+  puzzle.TestClock();
+  AwaitAnswerable();
+  EXPECT_NE(driver.Get<ClockFace>().needles().hour, first);
+  EXPECT_EQ(run().question_number(), 0);
+  puzzle.EnableInteraction(false);
+  EXPECT_FALSE(driver.CanTap("Option0"));
+}
+
+TEST_F(TicTok, AHintInTheFirstSecondOpensAShadeGridBeforeItsTimer) {
+  Begin("TIC-TOK PUZZLES", 1);
+  driver.Until([&] { return run().phase() == QuestionRun::Phase::kBuilding; });
+  driver.Tap("Hint");
+  driver.Until([&] { return run().is_open(); });
+  EXPECT_FALSE(timer().timerIsRunning());
+  driver.Wait(0.4f);
+  EXPECT_TRUE(timer().timerIsRunning());
+}
+
+TEST_F(PictureMemory, ItsOwnNextHandlerStoresTheLevelUnderTheModuleName) {
+  Play("PICTURE MEMORY", 2);
+  run().OnNextLevelButtonClicked();
+  driver.Await("Start");
+  EXPECT_EQ(Stored("GameLevel"), 3);
+  EXPECT_EQ(Stored("PICTURE MEMORY"), 3);
 }
 
 TEST_F(TicTok, AHintCutShortByATimeOutLeavesTheNextGridPlayable) {

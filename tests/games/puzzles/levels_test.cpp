@@ -48,6 +48,21 @@ TEST(PuzzleLevels, EveryShapePatternHasItsOneSolution) {
   }
 }
 
+TEST(PuzzleLevels, OneOptionAloneIsTheExactCopy) {
+  int asked = 0;
+  const auto data = Assets().Read<ConcentrationDataContainer>(kConcentrationFile);
+  for (const ConcentrationData& level : data.concentrationData) {
+    for (const auto& [text, options, right] : level.QuestionsData) {
+      if (!Contains(text, "exact copy")) continue;
+      ++asked;
+      for (int i = 0; i < Count(options); ++i) {
+        EXPECT_EQ(Contains(text, ">" + options[i] + "<"), i == right) << text;
+      }
+    }
+  }
+  EXPECT_GT(asked, 0);
+}
+
 TEST(PuzzleLevels, SpatialClockNeedlesComeToRestAtTheRightOptionInTime) {
   for (const std::string_view file : {kSpatialClockFile, kSpatialClockTestFile}) {
     for (const ClockData& level : Assets().Read<ClockDataContainer>(file).ticTacDatas) {

@@ -47,7 +47,7 @@ class Examiner {
          ++tries) {
       letter = random_.Pick(letters);
     }
-    return Counting(fmt::format("How many times does {} appear?\n{}", letter, Marked(Join(words, "\n"))),
+    return Counting(fmt::format("Count the letter {} in\n{}", letter, Marked(Join(words, "\n"))),
                     std::ranges::count(letters, letter));
   }
 
@@ -69,7 +69,7 @@ class Examiner {
     while (Count(digits) < 10 + 4 * round_) digits += random_.Pick(alike);
     std::string row;
     for (const char digit : random_.Shuffled(digits)) row += fmt::format("{} ", digit);
-    return Counting(fmt::format("How many times does {} appear?\n{}", alike.front(), Marked(Trim(row))),
+    return Counting(fmt::format("Count the digit {} in\n{}", alike.front(), Marked(Trim(row))),
                     std::ranges::count(digits, alike.front()));
   }
 

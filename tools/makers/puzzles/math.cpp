@@ -150,7 +150,8 @@ std::vector<int> DrawTerms(Rule rule, int sub_level, Random& random) {
         return place % 2 == 1 ? last + step + twist : last - twist;
       });
     case Rule::kHalve:
-      return Unfold({(small + twist) << (kTerms - 1)}, kTerms, [](int last, int, int) { return last / 2; });
+      return Unfold({(small + twist) << (kTerms - 1)}, kTerms,
+                    [](int last, int, int) { return last / 2; });
     case Rule::kLastTwo:
       return Unfold({small, small + twist}, kTerms + 1,
                     [](int last, int before, int) { return last + before; });

@@ -16,9 +16,9 @@ constexpr int kBlanksPerRow = 2;
 /// Rows that repeat a unit at least twice, and rows that mirror themselves. A mirror of five is
 /// too short: in "012*0" a fourth shape would do as well.
 constexpr std::string_view kRows[]{
-    "01010",  "010101",  "0101010",  "012012",   "0120120",  "01201201", "001001",   "0010010",
-    "011011", "0110110", "00110011", "01230123", "01020102", "00120012", "01120112", "01220122",
-    "0011001",  "012210",  "0123210",  "0112110",  "01233210", "0012100"};
+    "01010",   "010101",  "0101010",  "012012",   "0120120",  "01201201", "001001",   "0010010",
+    "011011",  "0110110", "00110011", "01230123", "01020102", "00120012", "01120112", "01220122",
+    "0011001", "012210",  "0123210",  "0112110",  "01233210", "0012100"};
 
 ShapeCategoryContainer PopulateDisplayShapeCategory(const Workshop& shop) {
   ShapeCategoryContainer container;

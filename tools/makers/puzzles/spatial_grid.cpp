@@ -46,7 +46,7 @@ TicTacDataContainer MakeLevels(const std::vector<Stage>& stages, Random& random)
   TicTacDataContainer container;
   for (const Stage& stage : stages) {
     TicTacData level{
-        "Some tiles light up for one second. When they have gone dark, tap them all, in any order. "
+        "Some tiles light up for one second. When the light has gone, tap them all, in any order. "
         "A grid counts only if you clear it without a wrong tap, and the third wrong tap ends the "
         "run.",
         "Tap the tiles that lit up.",

@@ -2,6 +2,7 @@
 
 #include "core/hud/demo.h"
 #include "core/hud/option_row.h"
+#include "core/settings/navigation.h"
 #include "engine/base/strings.h"
 #include "games/puzzles/shared/flip_card.h"
 #include "ui/ui.h"
@@ -11,6 +12,7 @@ namespace {
 
 constexpr float kStartDelay = 0.5f;
 constexpr float kTermSeconds = 0.5f;
+constexpr Turn kAnswerTurn{0.2f, 0.3f};
 constexpr float kTermFont = 56;
 constexpr Vec2 kTermSize{380, 180};
 constexpr Vec2 kDemoTermSize{330, 130};
@@ -40,8 +42,9 @@ class AnalogyBoard : public Node {
     for (FlipCard* box : boxes_) ui::ShrinkOut(*box, 0, kTermSeconds);
   }
 
-  void ChangeQuestionMark(bool isWrong, std::string txt) {
-    boxes_.back()->TurnTo({.text = std::move(txt), .fill = isWrong ? ui::kWrong : ui::kRight});
+  void ChangeQuestionMark(bool isWrong, std::string txt, Turn turn) {
+    boxes_.back()->TurnTo({.text = std::move(txt), .fill = isWrong ? ui::kWrong : ui::kRight},
+                          turn);
   }
 
  private:
@@ -82,12 +85,12 @@ class ReasoningTut : public Demo {
     auto& options = stage().Add<OptionRow>(
         OptionStyle{.columns = 2, .height = ui::kIconButtonSize, .sounds = false});
     options.SetOptions({"Vase", "Petal", "Bee", "Garden"}, kPetal);
-    options.Reveal();
+    FadeOptions(options);
     co_await ShowText(0);
     co_await ShowText(1);
-    co_await TapHand(options.option(kPetal));
+    co_await TapHandAndLift(options.option(kPetal));
     options.Judge(kPetal);
-    board.ChangeQuestionMark(false, "Petal");
+    board.ChangeQuestionMark(false, "Petal", kDemoAnswerTurn);
     co_await ShowText(2);
   }
 };
@@ -105,13 +108,16 @@ ReasoningAnalogyController::ReasoningAnalogyController(ReasoningAndCalculationDa
            .demo = FactoryOf<ReasoningTut>(),
            .start_delay = kStartDelay,
            .help = "Complete the second pair.",
+           .resets_timer = false,
            .hint = {.locks_on_refusal = true}});
+  Log::Debug("LoadModuleName :---{}", Navigation::LoadModuleName());
 }
 
 Step ReasoningAnalogyController::CreateQuestion() {
   options_.SetOptions(question().options, question().correctChoice);
   board_.ShowTerms(question().questionlist);
   co_await Wait(kTermSeconds);
+  ResetTimer();
   options_.Reveal();
   co_await Wait(options_.StaggerSeconds() + kQuestionShowTime);
   Open();
@@ -120,7 +126,7 @@ Step ReasoningAnalogyController::CreateQuestion() {
 void ReasoningAnalogyController::CheckSelectedAnswer(int index) {
   if (!is_open()) return;
   const bool right = options_.Judge(index);
-  board_.ChangeQuestionMark(!right, question().options[index]);
+  board_.ChangeQuestionMark(!right, question().options[index], kAnswerTurn);
   Judge(right);
 }
 

@@ -1,7 +1,7 @@
 #include "games/puzzles/clock/controller.h"
 
-#include "core/hud/demo.h"
 #include "core/hud/option_row.h"
+#include "games/puzzles/clock/demo.h"
 #include "games/puzzles/shared/clock_face.h"
 #include "games/puzzles/shared/stored_level.h"
 #include "ui/ui.h"
@@ -14,42 +14,6 @@ constexpr float kPauseSeconds = 0.5f;
 constexpr float kOptionsSeconds = 0.9f;
 constexpr float kViewingSeconds = 5;
 constexpr float kPairClockSide = 448;
-
-/// Shows how the two hands are read.
-class Tut_SimpleClock : public Demo {
- public:
-  Tut_SimpleClock()
-      : Demo({"The short hand has passed 3 o'clock.", "The long hand on 8 means 40 minutes.",
-              "So the time is 03:40."}) {}
-
- protected:
-  Step Play() override {
-    constexpr int kSixth = 5;
-    constexpr ClockTime kTime{3, 40};
-    auto& clock = stage().Add<ClockFace>();
-    clock.Set(Dial::kNumbers, kTime.Needles());
-    ui::GrowIn(clock);
-    auto& options = stage().Add<OptionRow>(OptionStyle{.columns = 3,
-                                                       .room_for = 6,
-                                                       .height = ui::kSmallestButton,
-                                                       .sounds = false,
-                                                       .font_size = 40});
-    options.SetOptions({"08:15", "04:40", "03:08", "08:20", "03:20", kTime.Text()}, kSixth);
-    options.Reveal();
-    co_await ShowText(0);
-    co_await ShowText(1);
-    co_await TapHand(options.option(kSixth));
-    options.Judge(kSixth);
-    co_await ShowText(2);
-  }
-};
-
-ClockFace& AddCaptionedClock(Node& row, std::string_view caption) {
-  Node& column = row.AddColumn(ui::kGap);
-  auto& clock = column.Add<ClockFace>({.width = kPairClockSide, .height = kPairClockSide});
-  column.Add<Label>(Tr(caption), ui::OnPaper(ui::kButtonText));
-  return clock;
-}
 
 }  // namespace
 
@@ -64,18 +28,22 @@ ClockPuzzleBase::ClockPuzzleBase(ClockGame game, std::string help)
   const ClockGameInstruction& record = data.clockGameInstuctionsList[static_cast<int>(game)];
   SetPlan({.total = data.totalQuestion,
            .instruction = record.isInstructionOn ? record.instructionMessage : "",
-           // The demo reads one clock, which is not what the time difference asks.
-           .demo = game == ClockGame::kTimeDifference ? nullptr : FactoryOf<Tut_SimpleClock>(),
+           .demo = [game] { return std::make_unique<Tut_SimpleClock>(game); },
            .start_delay = kPauseSeconds,
            .help = std::move(help),
+           .question_delay = game == ClockGame::kShowHide ? 0 : kPauseSeconds,
            .end_delay = 0,
+           .resets_timer = false,
            .hint = {.shown_once = true}});
 }
+
+void ClockPuzzleBase::EnableInteraction(bool enabled) { options_.SetInteractable(enabled); }
 
 Step ClockPuzzleBase::CreateQuestion() {
   reading_ = MakeClockReading(game_, engine().random());
   options_.SetOptions(reading_.options, reading_.correctChoice);
   co_await CreateClock();
+  ResetTimer();
   options_.Reveal();
   co_await Wait(kOptionsSeconds + kQuestionShowTime);
   card_.FlashReady();
@@ -93,7 +61,6 @@ ClockData_SimpleController::ClockData_SimpleController(ClockGame game, std::stri
     : ClockPuzzleBase(game, std::move(help)), clock_(card().Add<ClockFace>()) {}
 
 Step ClockData_SimpleController::CreateClock() {
-  co_await Wait(kPauseSeconds);
   card().SetLabel(reading().label);
   co_await Wait(kPauseSeconds);
   clock_.Set(reading().dial, reading().time.Needles());
@@ -120,23 +87,40 @@ void ClockData_Show_Hide_4Controller::CheckSelectedAnswer(int index) {
 }
 
 ClockData_TimeDifference::ClockData_TimeDifference()
-    : ClockPuzzleBase(ClockGame::kTimeDifference, "How much time passes from start to end?"),
+    : ClockPuzzleBase(ClockGame::kTimeDifference, ""),
+      title_(card().Add<Label>({.margin = {0, ui::kGap, 0, 0}},
+                               Tr("How much time passes from start to end?"),
+                               ui::OnPaper(ui::kQuestion))),
       clocks_(card().AddRow(ui::kGap, {.height = kFill})),
-      start_(AddCaptionedClock(clocks_, "Start time")),
-      end_(AddCaptionedClock(clocks_, "End time")) {}
+      start_(AddCaptionedClock("Start time")),
+      end_(AddCaptionedClock("End time")) {
+  title_.SetOpacity(0);
+}
+
+ClockFace& ClockData_TimeDifference::AddCaptionedClock(std::string_view caption) {
+  Node& column = clocks_.AddColumn(ui::kGap);
+  auto& clock = column.Add<ClockFace>({.width = kPairClockSide, .height = kPairClockSide});
+  captions_.push_back(&column.Add<Label>(Tr(caption), ui::OnPaper(ui::kButtonText)));
+  captions_.back()->SetOpacity(0);
+  return clock;
+}
 
 Step ClockData_TimeDifference::CreateClock() {
-  co_await Wait(2 * kPauseSeconds);
+  title_.FadeTo(1, kPauseSeconds);
+  co_await Wait(kPauseSeconds);
   start_.Set(reading().dial, reading().time.Needles());
   end_.Set(reading().dial, reading().end_time.Needles());
   ui::GrowIn(start_);
   co_await ui::GrowIn(end_);
+  for (Node* caption : captions_) caption->FadeTo(1, kPauseSeconds);
   co_await Wait(kPauseSeconds);
 }
 
 void ClockData_TimeDifference::HideClock() {
   ui::ShrinkOut(start_);
   ui::ShrinkOut(end_);
+  title_.SetOpacity(0);
+  for (Node* caption : captions_) caption->SetOpacity(0);
 }
 
 }  // namespace nook::puzzles

@@ -10,6 +10,13 @@ class ClockFace;
 
 /// The loop of the six clock puzzles: a random time on a card, and six texts to choose from.
 class ClockPuzzleBase : public QuestionRun {
+ public:
+  /// Asks the present question anew, with another time.
+  void TestClock() { NextStep(question_number()); }
+  void HideDial() { HideClock(); }
+  /// Switches the options alone.
+  void EnableInteraction(bool enabled);
+
  protected:
   ClockPuzzleBase(ClockGame game, std::string help);
 
@@ -65,7 +72,11 @@ class ClockData_TimeDifference : public ClockPuzzleBase {
   void HideClock() override;
 
  private:
+  ClockFace& AddCaptionedClock(std::string_view caption);
+
+  Node& title_;
   Node& clocks_;
+  std::vector<Node*> captions_;
   ClockFace& start_;
   ClockFace& end_;
 };

@@ -3,6 +3,7 @@
 #include "core/hud/demo.h"
 #include "core/hud/option_row.h"
 #include "core/hud/question_card.h"
+#include "core/settings/navigation.h"
 #include "engine/engine.h"
 #include "games/puzzles/shared/flip_card.h"
 #include "games/puzzles/shared/stored_level.h"
@@ -22,17 +23,17 @@ class ConcentrationTut : public Demo {
     constexpr int kBuyer = 2;
     constexpr Vec2 kAnswerBox{320, 110};
     auto& card = stage().Add<ui::Card>({.height = kFill}, Layout::Column(ui::kGap, ui::kGap));
-    card.Add<Label>("Which word has no A?", ui::OnPaper(ui::kBody));
+    card.Add<Label>("Which word has no A?", ui::OnPaper(ui::kQuestion));
     auto& answer = card.Add<FlipCard>(kAnswerBox, kUnknownSide);
     answer.SetFontSize(ui::kButtonText.size);
     auto& options = stage().Add<OptionRow>(OptionStyle{.columns = 2, .sounds = false});
     options.SetOptions({"Baker", "Trader", "Buyer", "Farmer"}, kBuyer);
-    options.Reveal();
+    FadeOptions(options);
     co_await ShowText(0);
     co_await ShowText(1);
-    co_await TapHand(options.option(kBuyer));
+    co_await TapHandAndLift(options.option(kBuyer));
     options.Judge(kBuyer);
-    answer.TurnTo({.text = "Buyer", .fill = ui::kRight});
+    answer.TurnTo({.text = "Buyer", .fill = ui::kRight}, kDemoAnswerTurn);
     co_await ShowText(2);
   }
 };
@@ -42,11 +43,8 @@ TextStyle QuestionStyle(LevelLogics layout) {
 }
 
 OptionStyle OptionsStyle(const ConcentrationData& level) {
-  OptionStyle style{.columns = level.levelLogics == LevelLogics::ContainOptionOnly ? 1 : 2};
-  for (const ConcentrationQuestion& question : level.QuestionsData) {
-    style.room_for = std::max(style.room_for, Count(question.currentAnswerOptionData));
-  }
-  return style;
+  const OptionStyle style{.columns = level.levelLogics == LevelLogics::ContainOptionOnly ? 1 : 2};
+  return style.WithRoomFor(level.QuestionsData, &ConcentrationQuestion::currentAnswerOptionData);
 }
 
 }  // namespace
@@ -57,13 +55,18 @@ ConcentrationController::ConcentrationController()
       options_(AddOptionRow(OptionsStyle(level_))) {
   SetPlan({.total = Count(level_.QuestionsData),
            .instruction = level_.isStructionOn ? level_.instructionMessage : "",
-           .demo = FactoryOf<ConcentrationTut>()});
+           .demo = FactoryOf<ConcentrationTut>(),
+           .resets_timer = false});
+  Log::Debug("LoadModuleName :---{}", Navigation::LoadModuleName());
 }
+
+void ConcentrationController::PlayReadySound() { PlaySound("Ready"); }
 
 Step ConcentrationController::CreateQuestion() {
   const ConcentrationQuestion& question = level_.QuestionsData[question_number()];
   options_.SetOptions(question.currentAnswerOptionData, question.correctChoice);
   co_await card_.Show(question.currentQuestionData);
+  ResetTimer();
   options_.Reveal();
   co_await Wait(kQuestionShowTime);
   Open();

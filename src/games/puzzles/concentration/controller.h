@@ -14,6 +14,8 @@ class ConcentrationController : public QuestionRun {
  public:
   ConcentrationController();
 
+  static void PlayReadySound();
+
  protected:
   Step CreateQuestion() override;
   Step ClearQuestion(Outcome outcome) override;

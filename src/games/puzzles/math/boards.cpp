@@ -15,8 +15,6 @@ constexpr int kMostInRow = 3;
 
 constexpr Vec2 kStrikeSize{210, 14};
 constexpr float kStrikeDegrees = -40;
-constexpr float kStrikeDelay = 0.2f;
-constexpr float kStrikeSeconds = 0.3f;
 
 constexpr Vec2 kSlotSize{130, 138};
 constexpr float kEquationScale = 1.45f;
@@ -54,13 +52,13 @@ void SumBoard::Build(const std::vector<std::string>& numbers, const std::string&
   add_tile(result, kTotalSize, total, ui::kShade);
 }
 
-void SumBoard::Strike(int index) {
+void SumBoard::Strike(int index, float delay, float seconds) {
   auto& line = tile(index).Add<Image>(
       {.width = kStrikeSize.x, .height = kStrikeSize.y, .at = kNumberSize / 2}, ui::kInk,
       FillMethod::kFromLeft, kStrikeSize.y / 2);
   line.SetRotation(kStrikeDegrees);
   line.SetFill(0);
-  line.FillTo(1, kStrikeSeconds).Delay(kStrikeDelay);
+  line.FillTo(1, seconds).Delay(delay);
 }
 
 EquationRow::EquationRow() : FitBox(kEquationScale) { SetHeight(kFill); }

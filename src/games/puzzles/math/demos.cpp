@@ -14,14 +14,15 @@ EleminateNumerTut::EleminateNumerTut()
 
 Step EleminateNumerTut::Play() {
   constexpr int kExtra = 1;
+  constexpr float kStrikeSeconds = 0.5f;
   auto& board = stage().Add<SumBoard>();
   board.Build({"4", "7", "9"}, "13");
   ui::GrowInTurn(board.tiles());
   co_await ShowText(0);
   co_await ShowText(1);
-  co_await TapHand(board.tile(kExtra));
+  co_await TapHandAndLift(board.tile(kExtra));
   board.tile(kExtra).Show(ui::Verdict::kRight);
-  board.Strike(kExtra);
+  board.Strike(kExtra, 0, kStrikeSeconds);
   co_await ShowText(2);
 }
 
@@ -36,13 +37,14 @@ Step Tut_MathOperator::Play() {
   auto& options =
       stage().Add<OptionRow>(OptionStyle{.columns = 2, .sounds = false, .font_size = 96});
   options.SetOptions({"−", "+", "×", "÷"}, kPlus);
-  ui::GrowInTurn(equation.tokens());
-  options.Reveal();
+  GrowTiles(equation.tokens());
+  GrowOptions(options);
   co_await ShowText(0);
   co_await ShowText(1);
   co_await TapHand(options.option(kPlus));
-  options.Judge(kPlus);
-  equation.slot(0).TurnTo({.text = "+", .fill = ui::kRight});
+  options.option(kPlus).SetFill(ui::kRight);
+  Press(options.option(kPlus));
+  equation.slot(0).TurnTo({.text = "+", .fill = ui::kRight}, kTurnUp);
   co_await ShowText(2);
 }
 
@@ -50,6 +52,8 @@ Tut_MathsAscending::Tut_MathsAscending()
     : Demo({"Ascending: from the smallest up.", "Descending: from the largest down."}) {}
 
 Step Tut_MathsAscending::Play() {
+  constexpr float kTapPause = 0.3f;
+  constexpr float kRoundPause = 1;
   // The numbers in rising order, each with its place in the grid.
   std::vector<std::pair<const char*, int>> numbers{{"3", 3}, {"8", 0}, {"12", 5}, {"20", 4}};
   auto& heading = stage().Add<Label>("", ui::kBody);
@@ -66,10 +70,12 @@ Step Tut_MathsAscending::Play() {
     co_await ShowText(ascending ? 0 : 1);
     for (const auto& number : numbers) {
       co_await TapHand(grid.cell(number.second));
-      grid.cell(number.second).Show(ui::Verdict::kRight);
+      grid.cell(number.second).SetFill(ui::kRight);
+      Press(grid.cell(number.second));
+      co_await Wait(kTapPause);
     }
     ShowHideHand(false);
-    co_await Wait(1);
+    co_await Wait(kRoundPause);
     std::ranges::reverse(numbers);
   }
 }

@@ -12,6 +12,9 @@ namespace nook::puzzles {
 
 /// What the five math puzzle types share: the start, and the progress through sub-levels.
 class MathPuzzleBase : public QuestionRun {
+ public:
+  void GotoQuestion(int number) { NextStep(number); }
+
  protected:
   /// Completes `plan` with the instruction, which a run begun by Continue goes without.
   void SetMathPlan(const MathsPuzzleDataBase& data, RunPlan plan);

@@ -66,8 +66,9 @@ void MathPuzzleOperator::CheckSelectedAnswer(int index) {
   const bool right = index == question().correctChoice[slots_answered_];
   FlipCard& slot = equation_.slot(slots_answered_);
   slot.SetText(question().options[index]);
-  slot.Show(ui::VerdictOf(right));
+  slot.ShowAnswer(ui::VerdictOf(right));
   options_.option(index).SetInteractable(false);
+  Log::Debug("{}", right ? "correctChoice" : "wrongChoice");
   SoundVerdict(right);
   if (right) {
     hud().StopTimer();

@@ -166,6 +166,10 @@ std::vector<int> SolveOperator(const MathsPuzzleMultiChoiceQuestion& question) {
   });
 }
 
+int GetTotalQuestion(const AscendingDescendingOrderData& data) {
+  return data.questionsDescriptions.back().questionEnd;
+}
+
 AscendingDescendingQuestion GetQuestion(const AscendingDescendingOrderData& data,
                                         int question_number, Random& random) {
   const QuestionsDescription& range = DescriptionOf(data, question_number);

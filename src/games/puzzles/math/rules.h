@@ -37,6 +37,9 @@ struct AscendingDescendingQuestion {
   std::vector<int> cellNos;
 };
 
+/// For an author's tools: the total that goes with the data's spans, the end of the last one.
+int GetTotalQuestion(const AscendingDescendingOrderData& data);
+
 AscendingDescendingQuestion GetQuestion(const AscendingDescendingOrderData& data,
                                         int question_number, Random& random);
 

@@ -10,6 +10,8 @@
 namespace nook::puzzles {
 namespace {
 
+constexpr float kStrikeDelay = 0.2f;
+constexpr float kStrikeSeconds = 0.3f;
 constexpr float kTileInterval = 0.06f;
 constexpr float kTileShrinkPause = 0.4f;
 
@@ -46,8 +48,11 @@ void MathsPuzzleEliminateNumber::CheckSelectedAnswer(int index) {
   if (!is_open()) return;
   const bool right = index == question().correctChoice;
   board_.tile(index).Show(ui::VerdictOf(right));
-  if (right) board_.Strike(index);
-  status_.Show(right);
+  Log::Debug("index ={}", index);
+  if (right) {
+    Log::Debug("answer matched");
+    board_.Strike(index, kStrikeDelay, kStrikeSeconds);
+  }
   Judge(right);
 }
 
@@ -63,7 +68,10 @@ Step MathsPuzzleEliminateNumber::ShowHint() {
 }
 
 Step MathsPuzzleEliminateNumber::ClearQuestion(Outcome outcome) {
-  if (outcome != Outcome::kTimedOut) co_await status_.HoldAndEmpty();
+  if (outcome != Outcome::kTimedOut) {
+    status_.Fill(outcome == Outcome::kRight);
+    co_await status_.HoldAndEmpty();
+  }
   const float stagger = static_cast<float>(board_.tiles().size()) * kTileInterval;
   ui::ShrinkOutInTurn(board_.tiles(), kTileInterval);
   co_await Wait(stagger + kTileShrinkPause + kNextQuestionTime);
@@ -123,13 +131,13 @@ void AscendingDescendingOrder::CheckSelectedAnswer(int index) {
     SoundVerdict(true);
     return;
   }
-  status_.Show(right);
+  status_.Fill(right);
   Judge(right);
 }
 
 Step AscendingDescendingOrder::ShowHint() {
   FlipCard& cell = NextCell();
-  cell.Show(ui::Verdict::kHint);
+  cell.ShowAnswer(ui::Verdict::kHint);
   co_await Wait(kOrderHintSeconds);
   if (cell.interactable()) cell.Show(ui::Verdict::kNone);
 }

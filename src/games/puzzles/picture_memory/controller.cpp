@@ -4,6 +4,8 @@
 
 #include "core/hud/option_row.h"
 #include "core/hud/question_card.h"
+#include "core/settings/navigation.h"
+#include "core/settings/static_datas.h"
 #include "games/puzzles/shared/stored_level.h"
 #include "ui/toast.h"
 #include "ui/ui.h"
@@ -19,9 +21,10 @@ constexpr float kPauseSeconds = 1.5f;
 constexpr float kInfoSeconds = 1;
 constexpr float kVerdictSeconds = 1.2f;
 constexpr OptionStyle kOptions{.columns = 2,
-                               .room_for = kMaxPictureCircles,
                                .motion = OptionStyle::Motion::kScale,
                                .interval = 0.1f,
+                               .grow_seconds = 0.3f,
+                               .shrink_seconds = 0.3f,
                                .sounds = false,
                                .reveals_right = false};
 
@@ -65,7 +68,8 @@ Node& AddPicture(Node& parent, const std::vector<PictureCircle>& circles) {
 MemoryCircleController::MemoryCircleController()
     : level_(StoredEntry(Load<MemoryCircleDataContainer>(kPictureMemoryFile).memoryCircleDatas)),
       card_(background().Add<QuestionCard>()),
-      options_(AddOptionRow(kOptions)) {
+      options_(AddOptionRow(
+          kOptions.WithRoomFor(level_.questionDatas, &MemoryQuestionData::answerOption))) {
   card_.SetOpacity(0);
   SetPlan({.total = Count(level_.questionDatas),
            .instruction = level_.instructionMessage,
@@ -78,6 +82,14 @@ void MemoryCircleController::ShowInfoPanel(std::string message) {
   ui::ToastMessage::Instance().Show(std::move(message), kInfoSeconds);
 }
 
+void MemoryCircleController::OnNextLevelButtonClicked() {
+  const std::string module = Navigation::LoadModuleName();
+  const int level = StaticDatas::GetGameLevel();
+  StaticDatas::UnLockedLevel(module, level);
+  StaticDatas::SetCurrentLevel(module, level + 1);
+  QuestionRun::OnNextLevelButtonClicked();
+}
+
 Step MemoryCircleController::Prelude() {
   co_await Wait(kFadeSeconds);
   Node& picture = AddPicture(background(), level_.QuestionImage);
@@ -86,15 +98,14 @@ Step MemoryCircleController::Prelude() {
   ui::ShrinkOut(picture, kShrinkDelay);
   co_await Wait(kPauseSeconds);
   picture.Destroy();
-  co_await card_.FadeTo(1, kFadeSeconds);
 }
 
 Step MemoryCircleController::CreateQuestion() {
+  if (question_number() == 0) co_await card_.FadeTo(1, kFadeSeconds);
   card_.label().SetText(question().questions);
   options_.SetOptions(question().answerOption, question().correctChoice);
   options_.Reveal();
   Open();
-  co_return;
 }
 
 void MemoryCircleController::CheckSelectedAnswer(int index) {
@@ -113,7 +124,7 @@ Step MemoryCircleController::ClearQuestion(Outcome /*outcome*/) {
   hint().Close();
   card_.label().SetText("");
   const float seconds = static_cast<float>(question().answerOption.size()) * kOptions.interval;
-  options_.DismissWithin(seconds);
+  options_.DismissInOrder();
   co_await Wait(seconds);
 }
 

@@ -17,6 +17,8 @@ class MemoryCircleController : public QuestionRun {
 
   /// Shows a notice over the game for a second.
   void ShowInfoPanel(std::string message);
+  /// Also unlocks this level, and stores the next one under the module's name.
+  void OnNextLevelButtonClicked() override;
 
  protected:
   Step Prelude() override;

@@ -3,9 +3,11 @@
 namespace nook::puzzles {
 namespace {
 
-constexpr Vec2 kPlaceSize{150, 158};
-constexpr float kShapeSide = 132;
-constexpr float kPlaceGap = 14;
+constexpr Vec2 kPlaceSize{140, 148};
+constexpr float kShapeSide = 140;
+constexpr float kPlaceGap = 8;
+constexpr float kRowCardHeight = 320;
+constexpr float kRowPadding = 16;
 
 }  // namespace
 
@@ -21,8 +23,8 @@ std::vector<FlipCard*> AddShapeCards(Node& holder, const std::vector<std::string
 }
 
 SequenceRow::SequenceRow()
-    : Card(Layout::Column(0, ui::kGap)), fit_(Add<FitBox>({.height = kFill})) {
-  SetHeight(kFill);
+    : Card(Layout::Column(0, kRowPadding)), fit_(Add<FitBox>({.height = kFill})) {
+  SetHeight(kRowCardHeight);
 }
 
 void SequenceRow::Build(const ShapePattern& pattern, const std::vector<std::string>& shapes) {
@@ -39,8 +41,8 @@ void SequenceRow::Build(const ShapePattern& pattern, const std::vector<std::stri
   for (Node* place : places_) place->SetScale(0);
 }
 
-void SequenceRow::FillBlank(const std::string& shape) {
-  blank_->TurnTo({.picture = shape, .fill = ui::kMist});
+void SequenceRow::FillBlank(const std::string& shape, Turn turn) {
+  blank_->TurnTo({.picture = shape, .fill = ui::kMist}, turn);
 }
 
 }  // namespace nook::puzzles

@@ -24,7 +24,7 @@ class SequenceRow : public ui::Card {
 
   /// The places start at scale 0. A digit of the pattern is an index into `shapes`.
   void Build(const ShapePattern& pattern, const std::vector<std::string>& shapes);
-  void FillBlank(const std::string& shape);
+  void FillBlank(const std::string& shape, Turn turn);
   const std::vector<Node*>& places() const { return places_; }
 
  private:

@@ -5,6 +5,7 @@
 #include "games/puzzles/shapes/rules.h"
 #include "games/puzzles/shared/cell_grid.h"
 #include "games/puzzles/shared/stored_level.h"
+#include "ui/answer_motion.h"
 #include "ui/ui.h"
 
 namespace nook::puzzles {
@@ -12,14 +13,12 @@ namespace {
 
 constexpr float kStartDelay = 0.5f;
 constexpr float kVerdictSeconds = 1.5f;
-constexpr float kHintSeconds = 1;
-constexpr float kHintPulse = 1.08f;
 constexpr float kReadySeconds = 1.1f;
 constexpr float kOptionOutInterval = 0.15f;
 constexpr float kPlaceInInterval = 0.1f;
 constexpr float kPlaceOutInterval = 0.06f;
 constexpr float kClearedPause = 0.4f + kQuestionShowTime;
-constexpr Vec2 kOptionSize{476, 290};
+constexpr Vec2 kMemoryOptionSize{476, 290};
 
 constexpr Vec2 kMemoryCardSize{480, 490};
 constexpr float kViewingSeconds = 2;
@@ -29,17 +28,19 @@ constexpr float kMemoryOptionInterval = 0.25f;
 constexpr int kOddOneOutSide = 4;
 constexpr float kOddOneOutReadySeconds = 1.3f;
 
+constexpr Vec2 kSequenceOptionSize{476, 440};
 constexpr float kRowSeconds = 1;
 constexpr float kSequenceOptionInterval = 0.3f;
 
-Node& AddOptionHolder(Node& parent) {
-  return parent.Add({.name = "Options", .height = 2 * kOptionSize.y + ui::kWideGap},
-                    Layout::Grid(2, ui::kWideGap, kOptionSize));
+Node& AddOptionHolder(Node& parent, Vec2 option_size) {
+  return parent.Add({.name = "Options", .height = 2 * option_size.y + ui::kWideGap},
+                    Layout::Grid(2, ui::kWideGap, option_size));
 }
 
-std::vector<FlipCard*> RenewOptions(Node& holder, const std::vector<std::string>& shapes) {
+std::vector<FlipCard*> RenewOptions(Node& holder, const std::vector<std::string>& shapes,
+                                    Vec2 size) {
   holder.DestroyChildren();
-  return AddShapeCards(holder, shapes, kOptionSize);
+  return AddShapeCards(holder, shapes, size);
 }
 
 template <class Nodes>
@@ -83,14 +84,15 @@ void ShapePuzzleBase::CheckSelectedAnswer(int index) {
   if (!is_open()) return;
   const bool right = index == correct_choice_;
   options_[index]->ShowMark(right);
+  ui::MoveAnswer(*options_[index], ui::VerdictOf(right));
   ShowSelectedItemInfo(right);
   Judge(right);
 }
 
 Step ShapePuzzleBase::ShowHint() {
   if (right_option().color() != ui::kRight) right_option().SetFill(ui::kHint);
-  ui::Pulse(right_option(), kHintPulse);
-  co_await Wait(kHintSeconds);
+  ui::Swell(right_option());
+  co_await Wait(ui::kSwellSeconds);
 }
 
 Step ShapePuzzleBase::ClearQuestion(Outcome outcome) {
@@ -102,7 +104,7 @@ Step ShapePuzzleBase::ClearQuestion(Outcome outcome) {
 Step ShapePuzzleBase::ClearOptions() {
   float delay = kOptionOutInterval;
   for (FlipCard* option : options_) {
-    ui::ShrinkOut(*option, delay);
+    ui::ShrinkAnswer(*option, delay);
     delay += kOptionOutInterval;
   }
   co_await Wait(delay + kClearedPause);
@@ -112,7 +114,7 @@ DisplayShapesController::DisplayShapesController()
     : ShapePuzzleBase(Load<ShapePuzzleDataBase>(kShapeMemoryFile), FactoryOf<Tut_ShapeMemory>(),
                       "Remember the picture on the card."),
       card_(background().Add({.height = kFill}).Add<FlipCard>({.name = "Card"}, kMemoryCardSize)),
-      option_holder_(AddOptionHolder(background())) {
+      option_holder_(AddOptionHolder(background(), kMemoryOptionSize)) {
   card_.SetScale(0);
 }
 
@@ -123,14 +125,15 @@ Step DisplayShapesController::CreateQuestion() {
   ui::GrowIn(card_, 0, kCardSeconds);
   PlaySound("CardFlip");
   co_await Wait(kViewingSeconds);
-  card_.TurnTo(kCardBack);
+  card_.TurnTo(kCardBack, kSlowTurn);
   PlaySound("CardFlip");
   co_await Wait(kCardSeconds);
-  co_await Offer(RenewOptions(option_holder_, shapes), shown, kMemoryOptionInterval, kReadySeconds);
+  co_await Offer(RenewOptions(option_holder_, shapes, kMemoryOptionSize), shown,
+                 kMemoryOptionInterval, kReadySeconds);
 }
 
 void DisplayShapesController::ShowSelectedItemInfo(bool /*right*/) {
-  card_.TurnTo({.picture = right_option().picture()});
+  card_.TurnTo({.picture = right_option().picture()}, kSlowTurn);
   PlaySound("CardFlip");
 }
 
@@ -162,7 +165,11 @@ void ShapeDifferenceController::ShowSelectedItemInfo(bool right) {
 
 Step ShapeDifferenceController::ClearOptions() {
   constexpr float kSeconds = kOddOneOutPlaces * kPlaceOutInterval + kClearedPause;
-  ui::ShrinkOutInTurn(grid_.cells(), kPlaceOutInterval);
+  float delay = 0;
+  for (Node* place : grid_.cells()) {
+    ui::ShrinkAnswer(*place, delay);
+    delay += kPlaceOutInterval;
+  }
   grid_.FadeTray(kSeconds - kQuestionShowTime);
   co_await Wait(kSeconds);
 }
@@ -174,7 +181,7 @@ ShapeSequanceController::ShapeSequanceController(const ShapeSequancesData& data)
     : ShapePuzzleBase(data, FactoryOf<Tut_ShapeSequence>(), "Which picture belongs in the blank?"),
       patterns_(data.SequencePattern),
       row_(background().Add<SequenceRow>()),
-      option_holder_(AddOptionHolder(background())) {}
+      option_holder_(AddOptionHolder(background(), kSequenceOptionSize)) {}
 
 Step ShapeSequanceController::CreateQuestion() {
   const std::vector<std::string> shapes = DrawShapes(categories(), engine().random());
@@ -182,12 +189,12 @@ Step ShapeSequanceController::CreateQuestion() {
   row_.Build(pattern, shapes);
   GrowInWithSound(row_.places(), kPlaceInInterval);
   co_await Wait(kRowSeconds);
-  co_await Offer(RenewOptions(option_holder_, shapes), pattern.answer, kSequenceOptionInterval,
-                 kReadySeconds);
+  co_await Offer(RenewOptions(option_holder_, shapes, kSequenceOptionSize), pattern.answer,
+                 kSequenceOptionInterval, kReadySeconds);
 }
 
 void ShapeSequanceController::ShowSelectedItemInfo(bool /*right*/) {
-  row_.FillBlank(right_option().picture());
+  row_.FillBlank(right_option().picture(), kSlowTurn);
   PlaySound("CardFlip");
 }
 

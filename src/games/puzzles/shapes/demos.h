@@ -22,13 +22,16 @@ class Tut_ShapeDifference : public Demo {
   Step Play() override;
 };
 
-/// Shows how a row is completed.
+/// Shows how a row is completed: one that repeats and one that mirrors itself, in turn.
 class Tut_ShapeSequence : public Demo {
  public:
   Tut_ShapeSequence();
 
  protected:
   Step Play() override;
+
+ private:
+  bool mirrors_next_ = false;
 };
 
 }  // namespace nook::puzzles

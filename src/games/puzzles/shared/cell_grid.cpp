@@ -23,7 +23,7 @@ CellGrid::CellGrid(std::function<void(int)> on_tap)
 
 void CellGrid::Build(int rows, int cols, const CardSide& side) {
   constexpr Vec2 kCell{kCellSide, kCellSide};
-  DestroyChildren();
+  if (tray_ != nullptr) tray_->Destroy();
   cells_.clear();
   tray_ = &Add<ui::Tray>(Layout::Grid(rows, kCellGap, kCell, kTrayPadding).ByColumn());
   SetTrayColor(ui::kShade);
@@ -53,6 +53,11 @@ void CellGrid::SetTrayColor(Color color) {
   tray_->SetColor(color);
 }
 
-void CellGrid::FadeTray(float delay) { tray_->FadeTo(0, kTrayFadeSeconds).Delay(delay); }
+void CellGrid::FadeTray(float delay) {
+  Node* const leaving = std::exchange(tray_, nullptr);
+  cells_.clear();
+  leaving->SetInteractable(false);
+  leaving->FadeTo(0, kTrayFadeSeconds).Delay(delay).OnComplete([leaving] { leaving->Destroy(); });
+}
 
 }  // namespace nook::puzzles

@@ -23,6 +23,7 @@ class CellGrid : public FitBox {
   void FlashReady();
   /// For the present tray only.
   void SetTrayColor(Color color);
+  /// Fades the tray away after `delay`. The next one may be built meanwhile.
   void FadeTray(float delay);
 
   FlipCard& cell(int index) const { return *cells_.at(index); }

@@ -1,13 +1,15 @@
 #include "games/puzzles/shared/flip_card.h"
 
+#include "ui/answer_motion.h"
+
 namespace nook::puzzles {
 namespace {
 
 constexpr float kPictureShare = 0.68f;
 constexpr float kMarkSide = 64;
+constexpr float kMarkOutline = 5;
 constexpr float kMarkInset = 44;
-constexpr float kHalfTurnSeconds = 0.12f;
-constexpr Vec2 kEdgeOn{0.02f, 1};
+constexpr Vec2 kEdgeOn{0, 1};
 
 }  // namespace
 
@@ -16,7 +18,7 @@ FlipCard::FlipCard(Vec2 size, const CardSide& side)
       mark_(Add<ui::Mark>({.at = Vec2{size.x - kMarkInset, kMarkInset}}, kMarkSide)) {
   SetSize(size.x, size.y);
   SetSound("");
-  mark_.SetOutline(kWhite, 5);
+  mark_.SetOutline(kWhite, kMarkOutline);
   Paint(side);
 }
 
@@ -25,18 +27,24 @@ void FlipCard::SetSide(const CardSide& side) {
   Paint(side);
 }
 
-Tween FlipCard::TurnTo(CardSide side) {
+Tween FlipCard::TurnTo(CardSide side, Turn turn) {
   turning_.Complete();
   turning_ = NewSequence()
-                 .Append(ScaleTo(kEdgeOn, kHalfTurnSeconds).Eased(Ease::kInQuad))
+                 .Append(ScaleTo(kEdgeOn, turn.half_seconds).Eased(Ease::kInQuad))
                  .Call([this, side = std::move(side)] { Paint(side); })
-                 .Append(ScaleTo(1, kHalfTurnSeconds));
+                 .Wait(turn.rest_seconds)
+                 .Append(ScaleTo(1, turn.half_seconds));
   return turning_;
 }
 
-void FlipCard::ShowMark(bool right) {
+void FlipCard::ShowAnswer(ui::Verdict verdict) {
   turning_.Complete();
-  Show(ui::VerdictOf(right));
+  SetFill(ui::ColorOf(verdict));
+  ui::MoveAnswer(*this, verdict);
+}
+
+void FlipCard::ShowMark(bool right) {
+  SetFill(ui::ColorOf(ui::VerdictOf(right)));
   mark_.Show(right);
 }
 

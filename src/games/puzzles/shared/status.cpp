@@ -7,6 +7,7 @@ namespace nook::puzzles {
 namespace {
 
 constexpr float kStatusSide = 120;
+constexpr float kFillSeconds = 0.3f;
 constexpr float kHoldSeconds = 1;
 constexpr float kShieldSide = 60;
 constexpr float kShieldGap = 12;
@@ -15,6 +16,12 @@ constexpr float kLossPulse = 1.5f;
 }  // namespace
 
 QuestionStatus::QuestionStatus() : Mark(kStatusSide) { SetName("QuestionStatus"); }
+
+void QuestionStatus::Fill(bool right) {
+  Show(right);
+  KillTweens();
+  ui::GrowIn(*this, 0, kFillSeconds);
+}
 
 Step QuestionStatus::HoldAndEmpty(float pause) {
   co_await Wait(kHoldSeconds);

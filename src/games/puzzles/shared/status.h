@@ -11,6 +11,8 @@ class QuestionStatus : public ui::Mark {
  public:
   QuestionStatus();
 
+  /// Brings the tick or the cross in.
+  void Fill(bool right);
   /// Holds the verdict for a second, takes it away and pauses.
   Step HoldAndEmpty(float pause = 0.5f);
 };

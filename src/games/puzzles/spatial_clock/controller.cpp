@@ -16,14 +16,11 @@ constexpr float kRotationDelay = 5;
 constexpr float kVerdictSeconds = 1.2f;
 constexpr float kClearSeconds = 0.8f;
 
-OptionStyle StyleFor(const ClockData& level) {
-  OptionStyle style{
-      .columns = 2, .motion = OptionStyle::Motion::kScale, .sounds = false, .reveals_right = false};
-  for (const ClockQuestion& question : level.clockQuestions) {
-    style.room_for = std::max(style.room_for, Count(question.options));
-  }
-  return style;
-}
+constexpr OptionStyle kOptions{.columns = 2,
+                               .motion = OptionStyle::Motion::kScale,
+                               .shrink_seconds = 0.1f,
+                               .sounds = false,
+                               .reveals_right = false};
 
 }  // namespace
 
@@ -32,11 +29,12 @@ SpatialClockController::SpatialClockController(ClockData level)
       lives_(background().Add<OwnLives>()),
       card_(background().Add<ClockCard>()),
       clock_(card_.Add<ClockFace>()),
-      options_(AddOptionRow(StyleFor(level_))) {
+      options_(AddOptionRow(kOptions.WithRoomFor(level_.clockQuestions, &ClockQuestion::options))) {
   SetPlan({.total = Count(level_.clockQuestions),
            .instruction = level_.isShowInstruction ? level_.instructionMessage : "",
            .help = level_.isShowInstruction ? level_.helpMessage : "",
            .end_delay = 0,
+           .resets_timer = false,
            .hint = {.outlasts_answer = true}});
 }
 
@@ -73,7 +71,7 @@ Step SpatialClockController::CreateClock() {
 }
 
 void SpatialClockController::HideDial() {
-  ui::ShrinkOut(clock_);
+  clock_.SetScale(0);
   CreateOptions();
 }
 
@@ -98,7 +96,7 @@ Step SpatialClockController::ClearQuestion(Outcome /*outcome*/) {
   co_await Wait(kVerdictSeconds);
   hint().Close();
   ui::ShrinkOut(clock_);
-  options_.DismissWithin(kClearSeconds);
+  options_.DismissInOrder();
   if (lives_.totalLives() == 0) DoGameOver();
   co_await Wait(kClearSeconds);
 }

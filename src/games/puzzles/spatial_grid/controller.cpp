@@ -2,13 +2,13 @@
 
 #include "games/puzzles/shared/cell_grid.h"
 #include "games/puzzles/shared/status.h"
+#include "ui/answer_motion.h"
 #include "ui/motion.h"
 
 namespace nook::puzzles {
 namespace {
 
 constexpr float kCellInterval = 0.1f;
-constexpr float kCellSeconds = 0.3f;
 constexpr float kBeforeLightSeconds = 1;
 constexpr float kLitSeconds = 1;
 constexpr float kAfterLightSeconds = 0.5f;
@@ -46,8 +46,9 @@ Step SpatialTicTacController::CreateQuestion() {
 }
 
 Step SpatialTicTacController::HighlightCorrectCells() {
-  for (const int cell : question_.targets)
+  for (const int cell : question_.targets) {
     grid_.cell(cell).SetSide({.text = kStar, .fill = ui::kHint});
+  }
   co_await Wait(kLitSeconds);
   for (const int cell : question_.targets) grid_.cell(cell).SetSide({});
   co_await Wait(kAfterLightSeconds);
@@ -61,7 +62,7 @@ void SpatialTicTacController::OnTablevalueChange(int index) {
   FlipCard& cell = grid_.cell(index);
   cell.SetInteractable(false);
   cell.SetText(right ? kStar : kCross);
-  cell.Show(ui::VerdictOf(right));
+  cell.ShowAnswer(ui::VerdictOf(right));
   SoundVerdict(right);
   if (!right) {
     faultless_ = false;
@@ -74,15 +75,13 @@ void SpatialTicTacController::OnTablevalueChange(int index) {
 }
 
 Step SpatialTicTacController::ClearQuestion(Outcome /*outcome*/) {
-  const auto cells = static_cast<float>(question_.cells());
-  const float seconds = cells * kCellInterval;
-  // The last tap is seen before the first cell goes, and the last has gone before the next grid.
-  float delay = kCellSeconds;
+  float delay = 0;
   for (Node* cell : grid_.cells()) {
-    ui::ShrinkOut(*cell, delay, kCellSeconds);
-    delay += std::max(0.0f, seconds - 2 * kCellSeconds) / cells;
+    ui::ShrinkAnswer(*cell, delay);
+    delay += kCellInterval;
   }
-  co_await Wait(seconds);
+  grid_.FadeTray(delay);
+  co_await Wait(delay);
 }
 
 }  // namespace nook::puzzles

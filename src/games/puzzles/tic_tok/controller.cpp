@@ -24,7 +24,10 @@ constexpr float kEmojiStatusPause = 0.3f;
 
 constexpr float kShadeVanishSeconds = 0.5f;
 constexpr float kShadeHintSeconds = 1;
-constexpr float kShadeHintScale = 0.7f;
+constexpr float kShadeHintScale = 0.9f;
+constexpr float kShadeHintEnables = 0.7f;
+constexpr float kShadeHintUnlocks = 0.8f;
+constexpr float kShadeShakeSeconds = 1;
 
 }  // namespace
 
@@ -62,7 +65,7 @@ void TicTokPuzzleBase::OnTablevalueChange(int index) {
   grid_.cell(index).SetInteractable(false);
   ShowTap(index, right);
   if (!right) {
-    status_.Show(false);
+    status_.Fill(false);
     AnswerWrong();
   } else if (question_.targets.empty()) {
     AnswerRight();
@@ -76,7 +79,7 @@ float TicTokPuzzleBase::SolvedPause() const { return kStatusPause; }
 Step TicTokPuzzleBase::ClearQuestion(Outcome outcome) {
   if (outcome == Outcome::kRight) {
     co_await Wait(kSolvedDelay);
-    status_.Show(true);
+    status_.Fill(true);
     co_await status_.HoldAndEmpty(SolvedPause());
   } else if (outcome == Outcome::kWrong) {
     co_await status_.HoldAndEmpty(kStatusPause);
@@ -85,8 +88,9 @@ Step TicTokPuzzleBase::ClearQuestion(Outcome outcome) {
 }
 
 Step TicTokPuzzleBase::DestroyBoxes() {
-  for (Node* cell : grid_.cells())
+  for (Node* cell : grid_.cells()) {
     ui::ShrinkOut(*cell, engine().random().Range(0.0f, kLatestShrink));
+  }
   grid_.FadeTray(kClearSeconds - kNextQuestionTime);
   co_await Wait(kClearSeconds);
 }
@@ -115,10 +119,10 @@ Step TicTokMemoryPuzzle::Peek(float pause) {
 
 Step TicTokMemoryPuzzle::TurnOver(std::vector<int> cells, float seconds) {
   PlaySound("CardFlip");
-  for (const int cell : cells) grid().cell(cell).TurnTo(FrontOf(cell));
+  for (const int cell : cells) grid().cell(cell).TurnTo(FrontOf(cell), kTurnUp);
   co_await Wait(seconds);
   PlaySound("CardFlip");
-  for (const int cell : cells) grid().cell(cell).TurnTo({});
+  for (const int cell : cells) grid().cell(cell).TurnTo({}, kTurnDown);
 }
 
 TicTokNumbers::TicTokNumbers()
@@ -139,7 +143,7 @@ CardSide TicTokNumbers::FrontOf(int index) const {
 
 void TicTokNumbers::ShowTap(int index, bool right) {
   grid().cell(index).SetSide(FrontOf(index));
-  grid().cell(index).Show(ui::VerdictOf(right));
+  grid().cell(index).ShowAnswer(ui::VerdictOf(right));
   SoundVerdict(right);
 }
 
@@ -162,10 +166,15 @@ Step TicTokPuzzleColours::CreateQuestion() {
 
 Step TicTokPuzzleColours::ShowHint() {
   FlipCard& cell = grid().cell(question().targets.front());
+  cell.KillTweens();
   cell.SetSide({.text = "!", .fill = ui::kHint});
-  ui::Pulse(cell, kShadeHintScale, kShadeVanishSeconds);
-  co_await Wait(kShadeHintSeconds);
-  if (cell.interactable()) cell.SetSide({.fill = odd_shade_});
+  ui::Pulse(cell, kShadeHintScale, kShadeHintSeconds).OnComplete([&cell, shade = odd_shade_] {
+    cell.SetSide({.fill = shade});
+  });
+  co_await Wait(kShadeHintEnables);
+  // A hint bought in the grid's first moments need not wait for the timer.
+  AcceptTaps();
+  co_await Wait(kShadeHintUnlocks - kShadeHintEnables);
 }
 
 void TicTokPuzzleColours::ShowTap(int index, bool right) {
@@ -175,8 +184,8 @@ void TicTokPuzzleColours::ShowTap(int index, bool right) {
     cell.SetSide({.fill = ui::kRight});
     ui::ShrinkOut(cell, 0, kShadeVanishSeconds);
   } else {
-    cell.SetText("×");
-    cell.Show(ui::Verdict::kWrong);
+    cell.SetSide({.text = "×", .fill = ui::kWrong});
+    cell.Shake(kShadeShakeSeconds);
   }
   SoundVerdict(right);
 }
@@ -184,8 +193,7 @@ void TicTokPuzzleColours::ShowTap(int index, bool right) {
 TicTokPuzzleGeneral::TicTokPuzzleGeneral()
     : TicTokMemoryPuzzle(
           "Some tiles show a picture for three seconds. When they have turned back, tap them all, "
-          "in "
-          "any order. One wrong tap ends the question.",
+          "in any order. One wrong tap ends the question.",
           FactoryOf<Tut_TickTock_Simple>(), "Tap every tile that showed the picture.") {}
 
 Step TicTokPuzzleGeneral::CreateQuestion() {
@@ -204,7 +212,8 @@ CardSide TicTokPuzzleGeneral::FrontOf(int /*index*/) const {
 
 void TicTokPuzzleGeneral::ShowTap(int index, bool right) {
   grid().cell(index).SetSide(right ? FrontOf(index) : CardSide{.text = "×"});
-  grid().cell(index).Show(ui::VerdictOf(right));
+  grid().cell(index).ShowAnswer(ui::VerdictOf(right));
+  if (!right) Log::Debug("Answer is false");
   PlaySound("SFX", right ? "Correct" : "Wrong");
 }
 

@@ -7,6 +7,7 @@
 namespace nook::puzzles {
 namespace {
 
+constexpr float kExtraViewingSeconds = 1;
 constexpr const char* kWrongTapEnds = "One wrong tap ends the question.";
 
 CardSide Number(const char* text) { return {.text = text, .fill = ui::kHint}; }
@@ -21,15 +22,15 @@ MemoryGridDemo::MemoryGridDemo(std::vector<std::string> helpText, int rows, int 
 Step MemoryGridDemo::Play() {
   auto& grid = stage().Add<CellGrid>();
   grid.Build(rows_, cols_);
-  for (const Front& front : fronts_) grid.cell(front.cell).TurnTo(front.side);
+  for (const Front& front : fronts_) grid.cell(front.cell).TurnTo(front.side, kTurnUp);
   co_await ShowText(0);
-  co_await Wait(1);
-  for (const Front& front : fronts_) grid.cell(front.cell).TurnTo({});
+  co_await Wait(kExtraViewingSeconds);
+  for (const Front& front : fronts_) grid.cell(front.cell).TurnTo({}, kTurnDown);
   co_await ShowText(1);
   for (Front front : fronts_) {
-    co_await TapHand(grid.cell(front.cell));
+    co_await TapHandAndLift(grid.cell(front.cell));
     front.side.fill = ui::kRight;
-    grid.cell(front.cell).TurnTo(front.side);
+    grid.cell(front.cell).TurnTo(front.side, kTurnUp);
   }
   co_await ShowText(2);
 }
@@ -57,7 +58,7 @@ Step Tut_TicTok_Color::Play() {
   co_await ShowText(0);
   co_await ShowText(1);
   for (const int cell : kOddCells) {
-    co_await TapHand(grid.cell(cell));
+    co_await TapHandAndLift(grid.cell(cell));
     ui::ShrinkOut(grid.cell(cell));
   }
   co_await ShowText(2);
