@@ -7,6 +7,8 @@
 namespace nook {
 namespace {
 
+constexpr float kLeaveSeconds = 0.3f;
+
 /// Goes round all the tips before it repeats one.
 struct TipTurn {
   explicit TipTurn(Engine& engine) : last(engine.random().Range(0, TipCard::kTipCount)) {}
@@ -55,7 +57,9 @@ void TipCard::ShowTimeLeft(float seconds) {
 }
 
 void TipCard::Close() {
-  Destroy();
+  // It lingers, so that a double tap does not spend the reward on the button beneath.
+  SetInteractable(false);
+  FadeTo(0, kLeaveSeconds).Unscaled().OnComplete([this] { Destroy(); });
   Call(on_closed_, collect_->enabled());
 }
 

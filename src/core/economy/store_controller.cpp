@@ -58,7 +58,6 @@ void StoreController::Open() {
   BringToFront();
   panel_.Open();
   GameTime::Stop(*this);
-  opened.Emit();
 }
 
 void StoreController::OnPackBuy(const VideoPack& pack) {

@@ -25,7 +25,6 @@ class StoreController : public Node {
   void Open();
   bool is_open() const { return panel_.is_open(); }
 
-  Signal<> opened;
   Signal<> closed;
 
  private:

@@ -15,6 +15,17 @@ void Wallet::AddSpins(int amount) {
   StaticDatas::SetSpinsInfo(SaturatedSum(StaticDatas::SpinsInfo(), amount));
 }
 
+void Wallet::ForgiveDebts() {
+  const auto forgive = [](const char* name, int balance, void (*set)(int)) {
+    if (balance >= 0) return;
+    Log::Warning("{} {} are stored; using 0", balance, name);
+    set(0);
+  };
+  forgive("hints", StaticDatas::HintsInfo(), StaticDatas::SetHintsInfo);
+  forgive("lives", StaticDatas::LivesInfo(), StaticDatas::SetLivesInfo);
+  forgive("spins", StaticDatas::SpinsInfo(), StaticDatas::SetSpinsInfo);
+}
+
 bool Wallet::SpendHints(int price) {
   if (StaticDatas::HintsInfo() < price) return false;
   AddHints(-price);

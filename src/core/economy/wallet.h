@@ -15,6 +15,9 @@ class Wallet : public Singleton<Wallet> {
   static bool SpendHints(int price);
   static bool SpendLife();
 
+  /// Brings a balance below 0, which no play could ever earn back, up to 0.
+  static void ForgiveDebts();
+
   /// After any of the three counters was set, by whomever.
   Signal<> changed;
 };

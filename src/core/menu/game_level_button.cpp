@@ -12,9 +12,14 @@ namespace {
 constexpr Layout kFace = Layout::Column(0, {16, 12});
 constexpr float kNumberSize = 104;
 constexpr float kFootHeight = 96;
+constexpr int kMostLargeButtons = 6;
 constexpr float kCategoryFadeSeconds = 0.5f;
 
 }  // namespace
+
+bool GameLevelButton::IsLarge(const LevelInfoList& game) {
+  return game.levelType != LevelType::LEVEL_BASE && game.totalLevel <= kMostLargeButtons;
+}
 
 GameLevelButton::GameLevelButton(const LevelInfoList& game, int level, Actions actions)
     : Pressable(ui::kPaper, ui::kButtonRadius, kFace) {
@@ -48,9 +53,11 @@ void GameLevelButton::AddHeading(const LevelInfoList& game, int level, bool open
     return;
   }
   const LevelDataInfo& category = ItemAt(game.levelInfoDatas, level, "category");
-  face().Add<Emoji>({.height = 104}, category.levelIcon, 104).SetOpacity(open ? 1 : 0.6f);
-  face().Add<Label>({.height = 78}, Tr(category.levelName),
-                    ui::kCaption.WithSize(38).WithColor(ink));
+  const bool large = IsLarge(game);
+  const float picture = large ? 180 : 104;
+  face().Add<Emoji>({.height = picture}, category.levelIcon, picture).SetOpacity(open ? 1 : 0.6f);
+  face().Add<Label>({.height = large ? 128 : 78}, Tr(category.levelName),
+                    ui::kCaption.WithSize(large ? 48 : 38).WithColor(ink));
 }
 
 void GameLevelButton::AddResult(const LevelProgress& progress, bool scored) {

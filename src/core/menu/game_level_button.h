@@ -15,6 +15,9 @@ class GameLevelButton : public ui::Pressable {
     Action reset;
   };
 
+  /// A game of only a few categories has larger buttons, so that they fill the screen.
+  static bool IsLarge(const LevelInfoList& game);
+
   GameLevelButton(const LevelInfoList& game, int level, Actions actions);
 
  private:

@@ -15,8 +15,9 @@
 namespace nook {
 namespace {
 
-constexpr int kColumns = 3;
 constexpr float kCellHeight = 316;
+constexpr Layout kGrid = Layout::Grid(3, ui::kWideGap, {0, kCellHeight});
+constexpr Layout kLargeGrid = Layout::Grid(2, ui::kWideGap, {0, 486});
 constexpr float kDisablePanelTime = 0.7f;
 constexpr int kLevelsUnlockedAtOnce = 10;
 
@@ -32,7 +33,7 @@ GameLevelController::GameLevelController(MainMenu& menu)
   header.Add<Label>({.name = "GameName"}, Tr(game_.moduleName), ui::kTitle.OneLine());
   scroll_ = &Add<ScrollView>({.name = "LevelList", .height = kFill},
                              Layout::Column(0, {ui::kMargin, 12, ui::kMargin, ui::kMargin}));
-  grid_ = &scroll_->content().Add(Layout::Grid(kColumns, ui::kWideGap, {0, kCellHeight}));
+  grid_ = &scroll_->content().Add(GameLevelButton::IsLarge(game_) ? kLargeGrid : kGrid);
   if (game_.totalLevel <= 0)
     scroll_->content().Add<Label>(Tr("The levels of this game could not be read."), ui::kBody);
   CreateModuleLevels();

@@ -1,6 +1,9 @@
 #include "core/menu/loading_screen.h"
 
 #include "core/ads/ads_manager.h"
+#include "core/catalogue/games_container.h"
+#include "core/catalogue/level_info_container.h"
+#include "core/score/user_score_data_base.h"
 #include "core/settings/navigation.h"
 #include "ui/ui.h"
 
@@ -34,6 +37,16 @@ void AddNameTiles(Node& parent) {
         .Delay(kWaveStart + kTileInterval * i)
         .Loops(kForever);
   }
+}
+
+// A little each frame, so that the menu does not stall over it as it opens.
+Step PrepareMenu() {
+  for (int game = 0; game < Count(GamesContainer::Instance().GamesList()); ++game) {
+    co_await NextFrame();
+    LevelInfoContainer::Instance().GetLevelInfoList(game);
+  }
+  co_await NextFrame();
+  UserScoreDataBase::Instance();
 }
 
 }  // namespace
@@ -74,6 +87,7 @@ LoadingSceneController::LoadingSceneController() : LoadingPage(kStartUpFill) {
 
 void LoadingSceneController::OnStart() {
   Navigation::SetSelectedMenu(Navigation::Menu::kHome);
+  Run(PrepareMenu());
   Run(LoadingLevel());
 }
 

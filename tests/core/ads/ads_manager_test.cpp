@@ -138,5 +138,19 @@ TEST_F(Ads, ARequestMadeAsAVideoClosesDoesNotSwallowTheAnswerToTheLast) {
   EXPECT_THAT(answers, ElementsAre(0));
 }
 
+TEST_F(Ads, ADoubleTapOnTheTipCardPaysOnceAndReachesNothingBeneath) {
+  UseLocalProvider();
+  bool reached = false;
+  screen.OnTap([&] { reached = true; });
+  AskForVideo();
+  driver.Wait(TipCard::kSeconds + 1);
+  const Vec2 collect = driver.Get("Collect").WorldPosition();
+  driver.Tap(collect);
+  driver.Tap(collect);
+  driver.Wait(1);
+  EXPECT_FALSE(reached);
+  EXPECT_THAT(answers, ElementsAre(25));
+}
+
 }  // namespace
 }  // namespace nook

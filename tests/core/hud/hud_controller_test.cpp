@@ -4,6 +4,7 @@
 
 #include "core/catalogue/game_creator_controller.h"
 #include "core/catalogue/games_container.h"
+#include "core/game_over/game_over_controller.h"
 #include "core/kits/timers.h"
 #include "core/score/user_score_data_base.h"
 #include "core/settings/navigation.h"
@@ -224,6 +225,13 @@ TEST_F(Hud, ABadGameNumberLeadsToTheGameList) {
   driver.engine().scenes().Reload();
   driver.UntilScene(kMainMenuScene);
   EXPECT_EQ(Navigation::SelectedMenu(), Navigation::Menu::kHome);
+}
+
+TEST_F(Hud, TheGameOverScreenCanShowAPlainLossThatPaysNothing) {
+  static_cast<GameOverController*>(hud().Find("GameOver"))->Display(GameOverStatus::LOSE);
+  driver.UntilReady("Restart", 2);
+  EXPECT_FALSE(driver.Shows("Next") || driver.Shows("DoubleReward"));
+  EXPECT_EQ(StaticDatas::HintsInfo(), 250);
 }
 
 }  // namespace

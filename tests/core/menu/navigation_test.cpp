@@ -123,5 +123,13 @@ TEST_F(NavigationTest, UnlockAllLevelMarksTenLevelsAsWon) {
   EXPECT_TRUE(driver_.Get("Level12").Find("Lock"));
 }
 
+TEST_F(NavigationTest, ADamagedBalanceBelowZeroStartsAtZero) {
+  StaticDatas::SetHintsInfo(-5000);
+  driver_.Start();
+  driver_.Start();
+  EXPECT_EQ(StaticDatas::HintsInfo(), 0);
+  EXPECT_EQ(StaticDatas::LivesInfo(), 25);
+}
+
 }  // namespace
 }  // namespace nook

@@ -73,6 +73,8 @@ void WalkLevels(Driver& driver) {
   Visit(driver, "Reset1", "Yes", "reset");
   driver.Key(Key::kBack);
   driver.TapWhenReady("Back");
+  Visit(driver, "CLOCK PUZZLES", "Level1", "few categories");
+  driver.TapWhenReady("Back");
   StaticDatas::UnLockedLevel("MISSING LETTER", 0);
   Visit(driver, "MISSING LETTER", "Level1", "levels");
   Visit(driver, "Level5", "Yes", "unlock");
