@@ -7,6 +7,7 @@
 #include "arcade/sudoku/controller.h"
 #include "arcade/watersort/controller.h"
 #include "assessment/assessment.h"
+#include "assessment/chain.h"
 #include "assessment/menu/assessment_page.h"
 #include "core/catalogue/game_creator_controller.h"
 #include "core/menu/loading_screen.h"
@@ -160,27 +161,18 @@ std::vector<GameRow> WordPuzzles() {
 }
 
 std::vector<TestRow> AssessmentTests() {
+  using namespace assessment;
   return {
-      {"UI/Assisment/AttentionMentalControl/NumberForwardBackward", assessment::DigitSpanTest()},
-
-      {"UI/Assisment/AttentionMentalControl/WordList", assessment::WordListTest()},
-
-      {"UI/Assisment/AttentionMentalControl/AlphabetSequnce", assessment::AlphabetSequenceTest()},
-
-      {"UI/Assisment/Memory/MemoryModule", assessment::RecallTest()},
-
-      {"UI/Assisment/ReasoningAndCalculation/ReasoningAnalogy", puzzles::AnalogyTest()},
-
-      {"UI/Assisment/ReasoningAndCalculation/ReasoningObjectMatch", assessment::ObjectMatchTest()},
-
-      {"UI/Assisment/ReasoningAndCalculation/ReasoningMathCalculation",
-       assessment::ArithmeticTest()},
-
-      {"UI/Assisment/Reaction/ReactionTime", assessment::ReactionTest()},
-
-      {"UI/Assisment/SPATIALPROCESSING/SpatialTicTac", puzzles::SpatialGridTest()},
-
-      {"UI/Assisment/SPATIALPROCESSING/SpatialClock", puzzles::SpatialClockTest()},
+      {kDigitSpanModule, DigitSpanTest()},
+      {kWordListModule, WordListTest()},
+      {kAlphabetModule, AlphabetSequenceTest()},
+      {kRecallModule, RecallTest()},
+      {kAnalogyModule, puzzles::AnalogyTest()},
+      {kObjectMatchModule, ObjectMatchTest()},
+      {kArithmeticModule, ArithmeticTest()},
+      {kReactionModule, ReactionTest()},
+      {kGridModule, puzzles::SpatialGridTest()},
+      {kClockModule, puzzles::SpatialClockTest()},
   };
 }
 

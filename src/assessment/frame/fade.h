@@ -9,7 +9,5 @@ inline constexpr float kQuickFade = 0.3f;
 
 /// The fade of all assessment screens. It replaces whatever the node was doing.
 Tween Fade(Node& node, float opacity, float seconds = kSlowFade, Ease ease = Ease::kInBounce);
-/// From transparent, after a short random delay, so that neighbours do not arrive as one.
-Tween FadeInSoon(Node& node);
 
 }  // namespace nook::assessment

@@ -1,7 +1,7 @@
 #include "assessment/menu/category_panel.h"
 
-#include "assessment/frame/fade.h"
 #include "ui/ui.h"
+#include "ui/fade_in.h"
 
 namespace nook::assessment {
 namespace {
@@ -52,12 +52,12 @@ void CategoryPanel::AddUnlockNextButton() {
 
 void CategoryPanel::OnEnable() {
   UpdateButtons();
-  FadeInSoon(*this);
+  ui::FadeInSoon(*this);
 }
 
 void CategoryPanel::UpdateButtons() {
   const bool open = category_.IsOpen();
-  if (open && !buttons_->active()) FadeInSoon(*buttons_);
+  if (open && !buttons_->active()) ui::FadeInSoon(*buttons_);
   lock_->SetActive(!open);
   buttons_->SetActive(open);
   if (unlock_next_ != nullptr) unlock_next_->SetActive(category_.FirstNotDone().has_value());

@@ -1,10 +1,10 @@
 #include "core/menu/game_level_button.h"
 
-#include "core/menu/main_menu.h"
 #include "core/score/user_score_data_base.h"
 #include "core/settings/navigation.h"
 #include "core/settings/static_datas.h"
 #include "ui/ui.h"
+#include "ui/fade_in.h"
 
 namespace nook {
 namespace {
@@ -83,7 +83,7 @@ CategorylevelBtn::CategorylevelBtn(std::string title, int level, Action on_level
     StaticDatas::SetLevel(level);
     Call(on_level_selected);
   });
-  FadeInSoon(*this, kCategoryFadeSeconds);
+  ui::FadeInSoon(*this, kCategoryFadeSeconds);
 }
 
 }  // namespace nook

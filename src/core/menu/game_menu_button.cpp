@@ -1,9 +1,9 @@
 #include "core/menu/game_menu_button.h"
 
 #include "core/menu/game_progress.h"
-#include "core/menu/main_menu.h"
 #include "core/settings/navigation.h"
 #include "ui/ui.h"
+#include "ui/fade_in.h"
 
 namespace nook {
 namespace {
@@ -83,7 +83,7 @@ LastSelectedGameController::LastSelectedGameController(int game_number, Action o
   auto& play = face().Add<ui::Pressable>({.width = 144, .height = ui::kButtonHeight}, ui::kAction,
                                          ui::kButtonRadius);
   play.face().Add<Icon>("play_arrow", 80);
-  FadeInSoon(*this, kFadeSeconds);
+  ui::FadeInSoon(*this, kFadeSeconds);
 }
 
 AssessmentButton::AssessmentButton(Action on_select)
@@ -101,7 +101,7 @@ AssessmentButton::AssessmentButton(Action on_select)
 ComingSoonButton::ComingSoonButton() : Box(ui::kShade, ui::kCardRadius, Layout::Row(ui::kGap, 40)) {
   Add<Icon>("hourglass_top", 56, ui::kSoftWhite);
   Add<Label>(Tr("More games are on the way"), ui::kNote.WithColor(ui::kSoftWhite));
-  FadeInSoon(*this, kFadeSeconds);
+  ui::FadeInSoon(*this, kFadeSeconds);
 }
 
 }  // namespace nook

@@ -105,9 +105,4 @@ bool MainMenu::IsCovered() const {
          });
 }
 
-void FadeInSoon(Node& card, float seconds) {
-  const float delay = card.engine().random().Range(0.1f, 0.3f);
-  card.FadeTo(1, seconds).From(0).Eased(Ease::kInBounce).Delay(delay);
-}
-
 }  // namespace nook

@@ -72,7 +72,4 @@ class MainMenu : public Node {
   bool leaving_ = false;
 };
 
-/// Fades a card in, a random moment from now.
-void FadeInSoon(Node& card, float seconds);
-
 }  // namespace nook
