@@ -105,6 +105,15 @@ int Category::CountDone() const {
   return done;
 }
 
+bool Category::OffersNewTest() const {
+  const std::optional<int> next = FirstNotDone();
+  return IsOpen() && next && !Awaited(*next);
+}
+
+bool Category::Uses(std::string_view module) const {
+  return std::ranges::find(tests, module, &Test::module) != tests.end();
+}
+
 void Category::Choose(int index) const {
   if (tests[index].stores_index) Engine::Current().store().SetInt(index_key, index);
   Navigation::SetLoadSceneName(kAssessmentScene);

@@ -65,6 +65,9 @@ struct Category {
   std::optional<Flag> Awaited(int index) const;
   std::optional<int> FirstNotDone() const;
   int CountDone() const;
+  /// Whether the first test that is not done can be played now.
+  bool OffersNewTest() const;
+  bool Uses(std::string_view module) const;
 
   /// Stores what the assessment scene needs to run that test.
   void Choose(int index) const;

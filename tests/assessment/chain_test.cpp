@@ -107,6 +107,12 @@ TEST_F(ChainTest, OpenNextTestSetsTheFirstMissingFlagAndRefreshesOtherPanels) {
   EXPECT_EQ(driver_.Find("Unlock ReasonCal"), nullptr);
 }
 
+TEST_F(ChainTest, ThePageOpensAtTheTestThatWasJustPlayedAndWaitsToBeTickedOff) {
+  kReasoning.Choose(0);
+  OpenPageWith({"AttentionMentalControl3", "AssismentMemory0"});
+  EXPECT_TRUE(driver_.Shows("Unlock ReasonCal"));
+}
+
 TEST_F(ChainTest, TheClockTestStoresNoIndex) {
   OpenPageWith({"ReactionTime2", "SpatialProcess1"});
   driver_.Tap("Clock faces");

@@ -38,6 +38,29 @@ TEST_F(AssessmentTest, TheCountdownTakesFourSecondsAndRestartBeginsAfresh) {
   driver_.UntilScene(kMainMenuScene);
 }
 
+TEST_F(AssessmentTest, ADoubleTapOnOkDoesNotSkipTheNextInstruction) {
+  driver_.Open(kAlphabetModule);
+  driver_.UntilReady("Btn_OK");
+  const Vec2 ok = driver_.Get("Btn_OK").WorldPosition();
+  driver_.Tap(ok);
+  driver_.Wait(0.2f);
+  driver_.Tap(ok);
+  driver_.Wait(1);
+  driver_.Expect("from A to L");
+  EXPECT_TRUE(driver_.CanTap("Btn_OK"));
+}
+
+TEST_F(AssessmentTest, AStrayTouchDoesNotHandInHalfAnAnswer) {
+  driver_.Open(kArithmeticModule);
+  AwaitAnswerField(driver_);
+  driver_.Tap("Key 4");
+  driver_.Tap(driver_.Get("QuestionText").WorldPosition());
+  driver_.Tap(Vec2{10, 1500});
+  driver_.Tap("Key 2");
+  EXPECT_TRUE(driver_.Get<AnswerField>().is_open());
+  EXPECT_EQ(driver_.Get<AnswerField>().answer(), "42");
+}
+
 TEST_F(AssessmentTest, DigitSpanTakesOneAnswerAnItemAndRefusesTheWrongDirection) {
   driver_.Open(kDigitSpanModule, 1);
   const auto& test = driver_.Get<NumberForwardBackwardController>();
@@ -287,11 +310,12 @@ TEST(AssessmentBadData, IsLoggedAndLeadsToTheMenuWithoutAFlag) {
 
 TEST(AssessmentBadData, SoIsAnUnknownModuleOrVariant) {
   const std::pair<const char*, const char*> cases[] = {{"UI/Assisment/Nothing", "Nothing"},
-                                                       {kReactionModule, "reaction test 3"}};
+                                                       {kReactionModule, "reaction test 3"}, {kGridModule, "grid level 2"}};
   for (const auto& [module, logged] : cases) {
     Driver driver;
     driver.store().SetString("LoadModuleName", module);
     driver.store().SetInt("ReactionTimeLevel", 3);
+    driver.store().SetInt("SpatialGridLevel", 2);
     driver.Start("Assisment");
     ExpectBackAtTheMenu(driver, logged);
   }

@@ -10,7 +10,7 @@ namespace {
 constexpr float kNextItemDelay = 0.4f;
 /// Any number this long fits an int.
 constexpr int kLongestAnswer = 9;
-constexpr TextStyle kQuestionStyle = ui::OnPaper(ui::kQuestion).WithSize(120).OneLine();
+constexpr TextStyle kSumStyle = kQuestionStyle.WithSize(150).OneLine();
 
 }  // namespace
 
@@ -20,7 +20,7 @@ MathCalculationController::MathCalculationController()
           engine().assets().Read<MathCalculationDataContainer>(kArithmeticFile).CalculationData[0]),
       walk_(Count(data_.CalculationData)),
       question_card_(play_area().Add<ui::Card>({.height = kFill})),
-      question_text_(question_card_.Add<Label>({.name = "QuestionText"}, "", kQuestionStyle)),
+      question_text_(question_card_.Add<Label>({.name = "QuestionText"}, "", kSumStyle)),
       answer_field_(play_area().Add<AnswerField>(FieldKind::kSignedNumber)) {
   SetHelpText(data_.helpMessage);
   question_card_.SetOpacity(0);

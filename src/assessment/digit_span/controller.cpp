@@ -56,7 +56,8 @@ void NumberForwardBackwardController::AddQuestionAndAnswer() {
   answer_field_ = &room.Add<AnswerField>({.width = kFill, .height = kFill}, FieldKind::kDigits);
   Node& prompt = answer_field_->AddColumn(ui::kGap, {.height = kFill});
   prompt.SendToBack();
-  prompt.Add<Label>(backward_ ? "Last digit first" : "First digit first", ui::kQuestion);
+  prompt.Add<Label>({.height = kFill}, backward_ ? "Last digit first" : "First digit first",
+                    ui::kTitle);
   enter_here_ = &prompt.Add<Label>("Enter the digits here 👇", ui::kNote.WithColor(ui::kHint));
 }
 

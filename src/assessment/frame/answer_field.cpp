@@ -24,10 +24,6 @@ AnswerField::AnswerField(FieldKind kind)
   field_.on_end_edit = [this](const std::string&) { OnAnswerSubmit(); };
   AddKeypad();
   Add<ui::Button>({.name = "Submit"}, "Submit", [this] { OnAnswerSubmit(); });
-  // A finger that lands between two keys must not end the edit and hand in half an answer.
-  pointer();
-  SetTouchRole(TouchRole::kArea);
-  SetKeepsFocus();
   SetOpacity(0);
   SetInteractable(false);
 }
@@ -61,6 +57,7 @@ void AnswerField::AddCharacterKey(Node& row, char character) {
   };
   auto& key = row.Add<ui::Button>({.name = "Key " + text, .width = kFill, .height = kFill}, text,
                                   type, ui::kGlass);
+  if (character == '-') key.SetText("−");
   key.label().SetFontSize(ui::kTitle.size);
 }
 

@@ -9,6 +9,7 @@ namespace nook::assessment {
 
 /// A number field over a keypad, which takes one answer each time it is opened. An empty text, or
 /// in a signed field one that is no number, is ignored and leaves it open. It starts transparent.
+/// Enter and the loss of the focus submit too, so its screen keeps the focus under a touch.
 class AnswerField : public Node {
  public:
   explicit AnswerField(FieldKind kind);

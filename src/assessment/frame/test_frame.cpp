@@ -23,6 +23,14 @@ Node& AddLayer(Node& body, std::string name) {
   return body.AddColumn(ui::kWideGap, {.name = std::move(name), .width = kFill, .height = kFill});
 }
 
+/// A panel takes no taps until it has faded in: its buttons come up under a finger that has just
+/// tapped, and may tap once more.
+void ShowPanel(Node& panel) {
+  panel.SetActive(true);
+  panel.SetInteractable(false);
+  Fade(panel, 1).From(0).OnComplete([&panel] { panel.SetInteractable(true); });
+}
+
 }  // namespace
 
 TestFrame::TestFrame(const Category& category, std::string_view module)
@@ -41,6 +49,10 @@ TestFrame::TestFrame(const Category& category, std::string_view module)
   help_text_.SetOpacity(0);
   result_panel_.SetActive(false);
   AddTitles();
+  // A stray touch must not end the edit of an answer field, which would hand in half an answer.
+  pointer();
+  SetTouchRole(TouchRole::kArea);
+  SetKeepsFocus();
 }
 
 void TestFrame::AddTitles() {
@@ -59,8 +71,7 @@ Step TestFrame::Instruct(std::string message, Start start, ScreenFactory picture
                               start == Start::kAfterCountDown);
   stage_.SetActive(false);
   BuildInstruction(std::move(message), picture);
-  instruction_panel_.SetActive(true);
-  Fade(instruction_panel_, 1).From(0);
+  ShowPanel(instruction_panel_);
   co_await WaitUntil([this] { return instruction_passed_; });
   stage_.SetActive(true);
 }
@@ -82,7 +93,6 @@ void TestFrame::BuildInstruction(std::string message, const ScreenFactory& pictu
 
 void TestFrame::OnOkButtonClicked() {
   // Hidden first, since what the countdown starts may show the next instruction.
-  instruction_panel_.KillTweens();
   instruction_panel_.SetActive(false);
   count_down_.StartCountDown();
 }
@@ -111,10 +121,7 @@ void TestFrame::GameOver() {
   ShowHelpPanel(false);
   stage_.SetInteractable(false);
   Fade(play_area_, 0, kQuickFade).OnComplete([this] { stage_.SetActive(false); });
-  result_panel_.SetActive(true);
-  // Its buttons come up under the finger that gave the last answer, which may tap once more.
-  result_panel_.SetInteractable(false);
-  Fade(result_panel_, 1).From(0).OnComplete([this] { result_panel_.SetInteractable(true); });
+  ShowPanel(result_panel_);
 }
 
 void TestFrame::AddVerdict(std::string name, std::string emoji, std::string text) {

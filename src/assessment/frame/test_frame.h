@@ -5,6 +5,7 @@
 
 #include "assessment/chain.h"
 #include "assessment/frame/score_panel.h"
+#include "ui/look.h"
 #include "ui/page.h"
 
 namespace nook {
@@ -12,6 +13,9 @@ class CountDownController;
 }
 
 namespace nook::assessment {
+
+/// A question on its card.
+inline constexpr TextStyle kQuestionStyle = ui::OnPaper(ui::kQuestion).WithSize(84);
 
 /// What the seven tests share: titles, the way home, instructions with their countdown, the help
 /// line, the result panel and the completion flag.

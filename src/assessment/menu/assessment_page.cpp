@@ -16,6 +16,20 @@ constexpr char kBreakMessage[] =
 /// "lastGamePlayed" counts these from the start of the year 1.
 constexpr int64_t kTicksPerSecond = 10'000'000;
 
+/// The category of the test that was played last, since that test may still have to be ticked off;
+/// or else the first with a new test to play.
+std::optional<int> CategoryToGoOnWith() {
+  const std::string last_played = Navigation::LoadModuleName();
+  std::optional<int> first;
+  for (int index = 0; index < Count(kCategories); ++index) {
+    const Category& category = *kCategories[index];
+    if (!category.OffersNewTest()) continue;
+    if (category.Uses(last_played)) return index;
+    if (!first) first = index;
+  }
+  return first;
+}
+
 }  // namespace
 
 AssessmentPage::AssessmentPage(Action go_back, Action show_loading_screen)
@@ -55,13 +69,7 @@ void AssessmentPage::OnEnable() {
 }
 
 void AssessmentPage::ScrollToNextTest() {
-  for (int index = 0; index < Count(kCategories); ++index) {
-    const Category& category = *kCategories[index];
-    const std::optional<int> next = category.FirstNotDone();
-    if (category.IsOpen() && next && !category.Awaited(*next)) {
-      return list_->ScrollTo(*panels_[index]);
-    }
-  }
+  if (const std::optional<int> index = CategoryToGoOnWith()) list_->ScrollTo(*panels_[*index]);
 }
 
 void AssessmentPage::ShowInstructionPanel(std::string msg) {

@@ -29,10 +29,11 @@ ReactionController::ReactionController()
     : TestFrame(kReaction, kReactionModule), data_(ChosenVariant(engine().assets())) {
   SetHelpText(data_.helpMessage);
   auto& tray = play_area().Add<ui::Tray>({.height = kFill}, Layout::Stack(ui::kMargin));
-  tray.Add<Label>({.name = "Prompt", .align = Align::kTop}, "Wait for the signal",
+  tray.Add<Label>({.name = "Prompt", .align = Align::kTop}, "Keep your finger ready",
                   ui::kButtonText.WithColor(ui::kSoftWhite));
-  if (std::ranges::all_of(data_.questions, IsSound))
+  if (std::ranges::all_of(data_.questions, IsSound)) {
     tray.Add<Icon>("hearing", kEarSide, ui::kGlass);
+  }
   triangle_ =
       &tray.Add<FigureView>({.name = "Triangle"}, ObjectMatchSprite{"triangle", ui::kRight});
   triangle_->SetScale(0);

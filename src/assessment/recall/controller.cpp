@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "core/settings/static_datas.h"
+#include "engine/base/strings.h"
 #include "ui/ui.h"
 
 namespace nook::assessment {
@@ -17,8 +18,8 @@ constexpr float kOptionInterval = 0.15f;
 constexpr float kOptionInSeconds = 0.2f;
 constexpr float kOptionOutSeconds = 0.5f;
 
-/// For an address; a story shrinks until it fits.
-constexpr TextStyle kStoryStyle = ui::kTitle.WithSize(92);
+constexpr TextStyle kAddressStyle = ui::kTitle.WithSize(92);
+constexpr TextStyle kStoryStyle = ui::Left(ui::kQuestion);
 constexpr float kStoryEmojiSide = 150;
 
 /// The rows of one text on the score panel: the entries up to but without `end`.
@@ -62,7 +63,7 @@ MemoryModuleController::MemoryModuleController()
 
   question_panel_ = &room.AddColumn(ui::kWideGap, {.width = kFill, .height = kFill});
   question_text_ = &question_panel_->Add<ui::Card>({.height = kFill})
-                        .Add<Label>({.name = "QuestionText"}, "", ui::OnPaper(ui::kQuestion));
+                        .Add<Label>({.name = "QuestionText"}, "", kQuestionStyle);
   option_parent_ = &question_panel_->Add();
   question_panel_->SetScale(0);
 }
@@ -71,6 +72,7 @@ Step MemoryModuleController::StartTest() {
   const std::vector<StoryData>& stories =
       is_delay_recall_ ? data_.delayRecall : data_.immediateRecall;
   for (const StoryData& story : stories) co_await PlayStory(&story);
+  co_await Wait(kWinkDelay + kWinkSeconds);
   ShowScorePanel();
 }
 
@@ -90,10 +92,11 @@ Step MemoryModuleController::PlayStory(const StoryData* story) {
   }
   co_await Wait(kPauseSeconds);
   StaticDatas::WinkOut(*question_panel_, kWinkDelay, kWinkSeconds, 0);
-  co_await Wait(kWinkDelay + kWinkSeconds);
 }
 
 Step MemoryModuleController::ShowStory(const StoryData* story) {
+  const bool is_address = Contains(story->Story, "\n");
+  story_text_->SetStyle(is_address ? kAddressStyle : kStoryStyle);
   story_text_->SetText(story->Story);
   StaticDatas::TweenScale(*story_box_, *story_text_, {1, 1}, Ease::kOutBack);
   co_await Wait(story->questionDisplayTime);

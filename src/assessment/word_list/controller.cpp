@@ -1,6 +1,7 @@
 #include "assessment/word_list/controller.h"
 
 #include "assessment/frame/fade.h"
+#include "assessment/frame/tap_pad.h"
 #include "ui/ui.h"
 
 namespace nook::assessment {
@@ -14,6 +15,11 @@ constexpr float kClosingSeconds = 1;
 constexpr float kPromptHeight = 180;
 constexpr float kCardHeight = 380;
 constexpr TextStyle kWordStyle = ui::OnPaper(ui::kTitle).WithSize(140).OneLine();
+
+ui::Card& AddWordCard(Node& parent) {
+  auto& tray = parent.Add<ui::Tray>({.height = kFill}, Layout::Stack(ui::kMargin));
+  return tray.Add<ui::Card>({.width = kFill, .height = kCardHeight});
+}
 
 void SetScoreList(Node& box, const char* label, const WordListScore& sums) {
   constexpr TextStyle kStyle = ui::OnPaper(ui::kNote);
@@ -37,14 +43,11 @@ WordListController::WordListController()
       data_(engine().assets().Read<WordListContainer>(kWordListFile)),
       prompt_(play_area().Add<Label>({.name = "Prompt", .height = kPromptHeight}, "",
                                      ui::kQuestion.WithColor(ui::kHint))),
-      tray_(play_area().Add<ui::Tray>({.height = kFill}, Layout::Stack(ui::kMargin))),
-      word_card_(tray_.Add<ui::Card>({.width = kFill, .height = kCardHeight})),
-      word_(word_card_.Add<Label>({.name = "QuestionText"}, "", kWordStyle)),
-      tap_pad_(
-          play_area().Add<TapPad>({.name = "TapButton"}, "Tap", [this] { OnAnswerSubmit(); })) {
+      word_card_(AddWordCard(play_area())),
+      word_(word_card_.Add<Label>({.name = "QuestionText"}, "", kWordStyle)) {
   prompt_.SetOpacity(0);
   word_card_.SetOpacity(0);
-  tap_pad_.SetShown(true);
+  play_area().Add<TapPad>({.name = "TapButton"}, "Tap", [this] { OnAnswerSubmit(); }).SetShown(true);
 }
 
 Step WordListController::StartTest() {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "assessment/frame/answer_gate.h"
-#include "assessment/frame/tap_pad.h"
 #include "assessment/frame/test_frame.h"
 #include "assessment/word_list/level.h"
 #include "assessment/word_list/rules.h"
@@ -31,10 +30,8 @@ class WordListController : public TestFrame {
   bool target_shown_ = false;
 
   Label& prompt_;
-  ui::Tray& tray_;
   ui::Card& word_card_;
   Label& word_;
-  TapPad& tap_pad_;
 };
 
 }  // namespace nook::assessment

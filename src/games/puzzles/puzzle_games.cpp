@@ -86,7 +86,8 @@ GameModule SpatialGrid(std::string_view file, Use use) {
     if (use == Use::kGame) {
       StaticDatas::SetCurrentLevel(kSpatialGridLevelKey, StoredIndex(kGameLevelKey, Count(levels)));
     }
-    return std::make_unique<SpatialTicTacController>(StoredEntry(levels, kSpatialGridLevelKey));
+    const int level = StaticDatas::GetCurrentLevel(kSpatialGridLevelKey);
+    return std::make_unique<SpatialTicTacController>(ItemAt(levels, level, "grid level"));
   };
   return Numbered(create, file, "ticTacDatas", kSpatialQuestions);
 }

@@ -13,8 +13,7 @@ bool PassInstructionsUntil(Driver& driver, const Driver::Condition& ready) {
                  "the test to go on");
     if (!instruction.active()) return !frame.is_over();
     driver.Checkpoint("instruction");
-    driver.Until([&] { return instruction.opacity() == 1; }, "the instruction");
-    driver.Tap("Btn_OK");
+    driver.TapWhenReady("Btn_OK");
   }
 }
 

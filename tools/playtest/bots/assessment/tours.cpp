@@ -69,7 +69,7 @@ void WalkTests(Driver& driver) {
 
   driver.Open(kReactionModule, 1);
   driver.TapWhenReady("Btn_OK");
-  driver.Until("Wait for the signal");
+  driver.Until("Keep your finger ready");
   driver.Wait(kLeastReactionWait);
   driver.CheckpointNow("waiting");
   driver.UntilReady("TapButton");
