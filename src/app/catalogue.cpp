@@ -163,16 +163,11 @@ std::vector<GameRow> WordPuzzles() {
 std::vector<TestRow> AssessmentTests() {
   using namespace assessment;
   return {
-      {kDigitSpanModule, DigitSpanTest()},
-      {kWordListModule, WordListTest()},
-      {kAlphabetModule, AlphabetSequenceTest()},
-      {kRecallModule, RecallTest()},
-      {kAnalogyModule, puzzles::AnalogyTest()},
-      {kObjectMatchModule, ObjectMatchTest()},
-      {kArithmeticModule, ArithmeticTest()},
-      {kReactionModule, ReactionTest()},
-      {kGridModule, puzzles::SpatialGridTest()},
-      {kClockModule, puzzles::SpatialClockTest()},
+      {kDigitSpanModule, DigitSpanTest()},       {kWordListModule, WordListTest()},
+      {kAlphabetModule, AlphabetSequenceTest()}, {kRecallModule, RecallTest()},
+      {kAnalogyModule, puzzles::AnalogyTest()},  {kObjectMatchModule, ObjectMatchTest()},
+      {kArithmeticModule, ArithmeticTest()},     {kReactionModule, ReactionTest()},
+      {kGridModule, puzzles::SpatialGridTest()}, {kClockModule, puzzles::SpatialClockTest()},
   };
 }
 

@@ -310,7 +310,8 @@ TEST(AssessmentBadData, IsLoggedAndLeadsToTheMenuWithoutAFlag) {
 
 TEST(AssessmentBadData, SoIsAnUnknownModuleOrVariant) {
   const std::pair<const char*, const char*> cases[] = {{"UI/Assisment/Nothing", "Nothing"},
-                                                       {kReactionModule, "reaction test 3"}, {kGridModule, "grid level 2"}};
+                                                       {kReactionModule, "reaction test 3"},
+                                                       {kGridModule, "grid level 2"}};
   for (const auto& [module, logged] : cases) {
     Driver driver;
     driver.store().SetString("LoadModuleName", module);

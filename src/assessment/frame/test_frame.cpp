@@ -3,8 +3,8 @@
 #include "assessment/frame/fade.h"
 #include "core/kits/count_down_controller.h"
 #include "core/settings/static_datas.h"
-#include "ui/ui.h"
 #include "ui/fade_in.h"
+#include "ui/ui.h"
 
 namespace nook::assessment {
 namespace {
@@ -59,7 +59,8 @@ void TestFrame::AddTitles() {
   top_bar_.title().SetActive(false);
   Node& titles = top_bar_.AddColumn(0, {.width = kFill});
   titles.SetSiblingIndex(top_bar_.title().sibling_index());
-  ui::FadeInSoon(titles.Add<Label>(category_.title, ui::Left(ui::kCaption.WithColor(ui::kSoftWhite))));
+  ui::FadeInSoon(
+      titles.Add<Label>(category_.title, ui::Left(ui::kCaption.WithColor(ui::kSoftWhite))));
   ui::FadeInSoon(titles.Add<Label>(test_.name, ui::Left(ui::kButtonText)));
 }
 

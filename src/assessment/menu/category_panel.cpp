@@ -1,7 +1,7 @@
 #include "assessment/menu/category_panel.h"
 
-#include "ui/ui.h"
 #include "ui/fade_in.h"
+#include "ui/ui.h"
 
 namespace nook::assessment {
 namespace {

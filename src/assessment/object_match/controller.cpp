@@ -48,8 +48,7 @@ ObjectMatchController::ObjectMatchController()
     : TestFrame(kReasoning, kObjectMatchModule),
       data_(engine().assets().Read<ObjectMatchDataContainer>(kObjectMatchFile).MatchingData[0]),
       question_card_(play_area().Add<ui::Card>({.height = kFill})),
-      question_text_(
-          question_card_.Add<Label>({.name = "QuestionText"}, "", kQuestionStyle)),
+      question_text_(question_card_.Add<Label>({.name = "QuestionText"}, "", kQuestionStyle)),
       options_(play_area().Add<ui::Tray>({.name = "Options", .height = kBoardSide},
                                          Layout::Grid(2, ui::kGap, {}, ui::kWideGap))) {
   SetHelpText(data_.helpMessage);

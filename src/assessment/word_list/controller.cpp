@@ -47,7 +47,9 @@ WordListController::WordListController()
       word_(word_card_.Add<Label>({.name = "QuestionText"}, "", kWordStyle)) {
   prompt_.SetOpacity(0);
   word_card_.SetOpacity(0);
-  play_area().Add<TapPad>({.name = "TapButton"}, "Tap", [this] { OnAnswerSubmit(); }).SetShown(true);
+  play_area()
+      .Add<TapPad>({.name = "TapButton"}, "Tap", [this] { OnAnswerSubmit(); })
+      .SetShown(true);
 }
 
 Step WordListController::StartTest() {

@@ -2,8 +2,8 @@
 
 #include "core/menu/game_progress.h"
 #include "core/settings/navigation.h"
-#include "ui/ui.h"
 #include "ui/fade_in.h"
+#include "ui/ui.h"
 
 namespace nook {
 namespace {

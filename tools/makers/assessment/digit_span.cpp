@@ -28,8 +28,8 @@ StringTable MakeTable(Random& random) {
 
 void MakeDigitSpan(Workshop& workshop) {
   const std::vector<std::string> instructions = {
-      "Watch the digits, then type them in order.\nFor 5, 8, 2 you type 582.",
-      "Watch the digits, then type them backward.\nFor 5, 8, 2 you type 285."};
+      "Digits appear one at a time. Type them in the same order: for 5, 8, 2 you type 582.",
+      "Digits appear one at a time. Type them in reverse order: for 5, 8, 2 you type 285."};
   const StringTable forward = MakeTable(workshop.random());
   const StringTable back = MakeTable(workshop.random());
   WriteChecked<assessment::ForwardBackwardNumber>(workshop, assessment::kDigitSpanFile,

@@ -66,8 +66,7 @@ ObjectMatchSprite Opposite(Random& random, const ObjectMatchSprite& usual) {
   return other;
 }
 
-Figures MakeFigures(Random& random, const Plan& plan, const std::string& shape) {
-  const ObjectMatchSprite usual{shape, random.Pick(kColors)};
+Figures MakeFigures(Random& random, const Plan& plan, const ObjectMatchSprite& usual) {
   const ObjectMatchSprite other = Opposite(random, usual);
   Figures figures(assessment::ObjectData::kFigures, usual);
   Copy(plan.first, other, figures[0]);
@@ -104,9 +103,11 @@ void MakeObjectMatch(Workshop& workshop) {
   AddPair(items, {{"circle", kNavy}, {"circle", kNavy}, {"square", kNavy}, {"circle", kAmber}},
           {kColor, kShape});
   const std::vector<std::string> shapes = workshop.random().Shuffled(assessment::ShapeNames());
+  const auto colors = workshop.random().Shuffled(kColors);
   for (int index = 0; index < Count(kPlans); ++index) {
     const Plan& plan = kPlans[index];
-    AddPair(items, MakeFigures(workshop.random(), plan, shapes[index % Count(shapes)]), plan);
+    const ObjectMatchSprite usual{shapes[index % Count(shapes)], colors[index % Count(colors)]};
+    AddPair(items, MakeFigures(workshop.random(), plan, usual), plan);
   }
   const Json set = Json::Object(
       {{"instructionMessage",

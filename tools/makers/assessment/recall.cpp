@@ -11,22 +11,30 @@ using Record = std::vector<std::string>;
 enum TextField { kName, kDescription, kSeconds, kText, kTextFields };
 enum QuestionField { kRun, kTextName, kQuestion, kOptions, kQuestionFields };
 
-Json MakeQuestion(Random& random, const Record& record) {
+/// `places` is a deck of the positions at which the right answer has yet to stand. It is dealt out
+/// before it is filled again, so that no position is a good guess.
+Json MakeQuestion(Random& random, const Record& record, std::vector<int>& places) {
   std::vector<std::string> options = Split(record[kOptions], ';');
   for (std::string& option : options) option = Trim(option);
+  Require(Count(options) == 4, "\"{}\" needs four options", record[kQuestion]);
+  if (places.empty()) places = random.Shuffled(std::vector{0, 1, 2, 3});
+  const int place = places.back();
+  places.pop_back();
+
   const std::string answer = options.front();
   random.Shuffle(options);
-  return Json::Object({{"question", record[kQuestion]},
-                       {"options", options},
-                       {"correctChoice", IndexOf(options, answer)}});
+  std::swap(options[place], options[IndexOf(options, answer)]);
+  return Json::Object(
+      {{"question", record[kQuestion]}, {"options", options}, {"correctChoice", place}});
 }
 
 Json MakeSets(Workshop& workshop, std::string_view run, const Record& text) {
   Json questions = Json::Array();
+  std::vector<int> places;
   for (const Record& record :
        workshop.ReadMaterialRecords("assessment/material/recall_questions.txt", kQuestionFields)) {
     if (record[kRun] != run || record[kTextName] != text[kName]) continue;
-    questions.Push(MakeQuestion(workshop.random(), record));
+    questions.Push(MakeQuestion(workshop.random(), record, places));
   }
   return Json::Array().Push(Json::Object({{"storyQuestionDatas", questions}}));
 }
@@ -36,7 +44,7 @@ Json MakeImmediate(Workshop& workshop, const Record& text) {
       {{"questionDisplayTime", ParseInt(text[kSeconds]).value_or(0)},
        {"Story", ReplaceAll(text[kText], " / ", "\n")},
        {"instructionMessage",
-        fmt::format("You have {} seconds to read {}. Then it goes, and questions about it "
+        fmt::format("You have {} seconds to read {}. Then it disappears, and questions "
                     "follow.\n\nKeep it in mind: later tests ask about it again.",
                     text[kSeconds], text[kDescription])},
        {"helpMessage", "Read with care, then answer from memory."},
