@@ -146,6 +146,25 @@ TEST_F(PuzzleTest, EveryWrittenQuestionFitsItsScreenWithItsVerdict) {
   }
 }
 
+TEST_F(PuzzleTest, EachGameIsReachedThroughTheMenusAndAWinOpensItsSecondLevel) {
+  for (const char* game :
+       {"MATH PUZZLES", "SHAPE PUZZLES", "CLOCK PUZZLES", "TIC-TOK PUZZLES", "ATTENTION",
+        "ANALOGIES", "PICTURE MEMORY", "SPATIAL CLOCK", "SPATIAL GRID"}) {
+    SCOPED_TRACE(game);
+    Driver player;
+    player.Start("MainMenu");
+    player.TapWhenReady("Close");
+    player.TapWhenReady(player.Await(game));
+    player.TapWhenReady("Level1");
+    player.UntilScene("Games");
+    SolveQuestionRun(player);
+    player.Tap("Home");
+    player.TapWhenReady("Level2");
+    player.UntilScene("Games");
+    EXPECT_EQ(player.store().GetInt("GameLevel"), 1);
+  }
+}
+
 TEST_F(PuzzleTest, EveryPictureCanBeDrawn) {
   std::vector<std::string> pictures = Assets().Read<TicTokDataBase>(kTicTokFile).emojis;
   for (const auto& category :
