@@ -1,6 +1,7 @@
 #include <map>
 
 #include "assessment/fixture.h"
+#include "assessment/menu/category_panel.h"
 #include "core/score/user_score_data_base.h"
 #include "engine/base/lists.h"
 #include "engine/services/user_files.h"
@@ -105,6 +106,14 @@ TEST_F(ChainTest, OpenNextTestSetsTheFirstMissingFlagAndRefreshesOtherPanels) {
   driver_.Tap("Unlock ReasonCal");
   EXPECT_EQ(Panel("AssismentMemory"), "o+o+o");
   EXPECT_EQ(driver_.Find("Unlock ReasonCal"), nullptr);
+}
+
+TEST_F(ChainTest, TickingOffTheLastAttentionTestOpensTheMemoryPanel) {
+  OpenPageWith({});
+  driver_.Get<CategoryPanel>("AttentionMentalControl").TestAphabetsLevelComplete();
+  driver_.Step();
+  EXPECT_EQ(Panel("AttentionMentalControl"), "o---+");
+  EXPECT_EQ(Panel("AssismentMemory"), "o--");
 }
 
 TEST_F(ChainTest, ThePageOpensAtTheTestThatWasJustPlayedAndWaitsToBeTickedOff) {

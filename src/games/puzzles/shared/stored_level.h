@@ -20,8 +20,8 @@ Data Load(std::string_view file) {
 int StoredIndex(std::string_view key, int count);
 
 template <class Level>
-Level StoredEntry(const std::vector<Level>& levels, std::string_view key = kGameLevelKey) {
-  return levels[StoredIndex(key, Count(levels))];
+Level StoredEntry(const std::vector<Level>& levels) {
+  return levels[StoredIndex(kGameLevelKey, Count(levels))];
 }
 
 }  // namespace nook::puzzles
