@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include "engine/base/lists.h"
+#include "engine/engine.h"
 
 namespace nook {
 namespace {
@@ -17,6 +18,12 @@ Node* NearestPressable(Node* node) {
   return Nearest(node, [](const PointerHandlers& handlers) { return handlers.presses(); });
 }
 
+// Whether the event only carries on or ends a touch that has begun.
+bool FollowsATouch(const InputEvent& event) {
+  using enum InputEvent::Type;
+  return event.type == kMove || event.type == kRelease || event.type == kCancel;
+}
+
 }  // namespace
 
 void Input::Dispatch(double now) {
@@ -24,6 +31,8 @@ void Input::Dispatch(double now) {
   released_now_ = false;
   if (focus_ && !focus_->active_in_tree()) ClearFocus();
   for (const InputEvent& event : std::exchange(queue_, {})) {
+    // A slow frame can hold both taps of a double tap; a scene that is leaving takes no more.
+    if (root_.engine().scenes().changing() && !FollowsATouch(event)) continue;
     event_.time = now - event.age;
     Deliver(event);
   }
@@ -33,7 +42,7 @@ void Input::Deliver(const InputEvent& event) {
   using enum InputEvent::Type;
   if (event.type == kKey) return PressKey(event);
   if (event.type == kText) {
-    if (focus_ && focus_->IsInteractable()) key_target_->OnText(event.text);
+    if (FocusTakesKeys()) key_target_->OnText(event.text);
     return;
   }
   if (event.type == kCancel || event.type == kPress) Release(true);
@@ -138,11 +147,21 @@ void Input::Send(Node* node, Slot slot) {
 void Input::PressKey(const InputEvent& event) {
   if (event.key == Key::kBack) {
     if (Node* target = BackTarget()) Call(target->on_back_);
-  } else if (event.key == Key::kLetter) {
-    if (!focus_) letter_pressed.Emit(event.text);
-  } else if (focus_ && focus_->IsInteractable()) {
+  } else if (!FocusTakesKeys()) {
+    if (event.key == Key::kLetter && !focus_) letter_pressed.Emit(event.text);
+  } else if (event.key != Key::kLetter) {
     key_target_->OnKey(event.key);
+  } else if (!key_target_->WantsSystemKeyboard()) {
+    // The system sends such a field no text, but a real keyboard should still work.
+    key_target_->OnText(event.text);
   }
+}
+
+bool Input::FocusTakesKeys() const {
+  if (!focus_ || !focus_->IsInteractable()) return false;
+  const Node* top =
+      Topmost(root_, [this](const Node& node) { return node.modal_ || focus_ == &node; });
+  return top == nullptr || focus_->IsWithin(*top);
 }
 
 Node* Input::HitTest(Vec2 position) const {
@@ -163,16 +182,16 @@ Node* Input::HitWithin(Node& node, Vec2 position) const {
 }
 
 Node* Input::BackTarget() const {
-  Node* node = TopmostForBack(root_);
+  Node* node = Topmost(root_, [](const Node& at) { return at.on_back_ || at.modal_; });
   return node != nullptr && node->on_back_ && node->IsInteractable() ? node : nullptr;
 }
 
-Node* Input::TopmostForBack(Node& node) {
+Node* Input::Topmost(Node& node, const std::function<bool(const Node&)>& matches) {
   if (!node.shows() || !node.blocks_taps_) return nullptr;
   for (auto child = node.children_.rbegin(); child != node.children_.rend(); ++child) {
-    if (Node* found = TopmostForBack(**child)) return found;
+    if (Node* found = Topmost(**child, matches)) return found;
   }
-  return node.on_back_ || node.modal_ ? &node : nullptr;
+  return matches(node) ? &node : nullptr;
 }
 
 void Input::SetFocus(Node& node, KeyTarget& target) {

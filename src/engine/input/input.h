@@ -16,7 +16,8 @@ class Input {
 
   /// Queues an event for the next frame.
   void Post(InputEvent event) { queue_.push_back(std::move(event)); }
-  /// Delivers the queue; `now` is the frame's real time.
+  /// Delivers the queue; `now` is the frame's real time. Once a scene change has been asked for,
+  /// new touches and keys are dropped.
   void Dispatch(double now);
   bool has_events() const { return !queue_.empty(); }
 
@@ -38,7 +39,7 @@ class Input {
   void SetFocus(Node& node, KeyTarget& target);
   void ClearFocus();
   Node* focus() const { return focus_.get(); }
-  bool WantsSystemKeyboard() const { return focus_ && key_target_->WantsSystemKeyboard(); }
+  bool WantsSystemKeyboard() const { return FocusTakesKeys() && key_target_->WantsSystemKeyboard(); }
 
   /// A letter key pressed while nothing has the focus.
   Signal<const std::string&> letter_pressed;
@@ -49,7 +50,9 @@ class Input {
   using Slot = PointerHandlers::Handler PointerHandlers::*;
 
   Node* HitWithin(Node& node, Vec2 position) const;
-  static Node* TopmostForBack(Node& node);
+  static Node* Topmost(Node& node, const std::function<bool(const Node&)>& matches);
+  /// A field keeps the focus under a modal panel, but gets no keys until that has gone.
+  bool FocusTakesKeys() const;
   void Deliver(const InputEvent& event);
   void Press();
   void Move();

@@ -299,6 +299,8 @@ int RunInWindow(Engine& engine) {
   int status = EXIT_SUCCESS;
   try {
     MainLoop(engine).Run();
+    // The engine gives up when not even the main menu opens, and has logged why.
+    if (engine.scenes().current() == nullptr) status = EXIT_FAILURE;
   } catch (const std::exception& error) {
     Log::Error("{}", error.what());
     status = EXIT_FAILURE;

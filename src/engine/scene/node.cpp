@@ -173,6 +173,7 @@ void Node::UpdateEnabled() {
   const bool enabled = active_ && !destroyed() && parent_ != nullptr && parent_->enabled_;
   if (enabled == enabled_ || destroyed()) return;
   enabled_ = enabled;
+  Redraw();
   if (enabled && !started_) engine_.stage().QueueStart(*this);
   for (Node* child : children()) child->UpdateEnabled();
   // A child's callback may have switched this node back.

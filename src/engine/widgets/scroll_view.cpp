@@ -12,6 +12,8 @@ constexpr float kWheelSeconds = 0.15f;
 constexpr float kCoastSeconds = 0.35f;
 constexpr float kSlowestCoast = 30;
 constexpr float kFastestCoast = 9000;
+// A touch on a list that coasts faster than this is meant to stop it, not to choose from it.
+constexpr float kFastestToTap = 300;
 // A finger that rested this long before it lifted meant to stop the list.
 constexpr double kRestSeconds = 0.08;
 constexpr double kShortestSample = 0.008;
@@ -26,9 +28,8 @@ ScrollView::ScrollView(Layout content_layout, Axis axis)
   PointerHandlers& handlers = pointer();
   handlers.carried = false;
   handlers.on_begin_drag = [this](const PointerEvent& event) {
-    motion_.Kill();
+    Stop();
     dragging_ = true;
-    velocity_ = 0;
     unmeasured_distance_ = 0;
     last_drag_time_ = event.time;
   };
@@ -45,8 +46,14 @@ float ScrollView::range() const { return std::max(0.0f, Along(content_.size() - 
 float ScrollView::normalized() const { return range() > 0 ? scroll_ / range() : 0; }
 
 void ScrollView::SetScroll(float scroll) {
-  motion_.Kill();
+  Stop();
   Show(scroll);
+}
+
+void ScrollView::Stop() {
+  motion_.Kill();
+  velocity_ = 0;
+  content_.SetBlocksTaps(true);
 }
 
 void ScrollView::Show(float scroll) {
@@ -61,8 +68,7 @@ void ScrollView::ScrollTo(const Node& node, float seconds) {
 
 void ScrollView::GlideTo(float scroll, float seconds) {
   if (seconds <= 0) return SetScroll(scroll);
-  motion_.Kill();
-  velocity_ = 0;
+  Stop();
   wheel_goal_ = std::clamp(scroll, 0.0f, range());
   motion_ = Animate(scroll_, wheel_goal_, seconds, [this](float at) { Show(at); }).Unscaled();
 }
@@ -81,13 +87,15 @@ void ScrollView::Drag(const PointerEvent& event) {
 void ScrollView::Release(const PointerEvent& event) {
   dragging_ = false;
   if (event.time - last_drag_time_ > kRestSeconds) return;
-  motion_ = EachFrame([this](float) {
-    const float step = engine().real_step();
-    const float before = scroll_;
-    if (!engine().input().held()) Show(scroll_ + velocity_ * step);
-    velocity_ *= std::exp(-step / kCoastSeconds);
-    if (scroll_ == before || std::abs(velocity_) < kSlowestCoast) motion_.Kill();
-  });
+  motion_ = EachFrame([this](float) { Coast(engine().real_step()); });
+}
+
+void ScrollView::Coast(float seconds) {
+  const float before = scroll_;
+  if (!engine().input().held()) Show(scroll_ + velocity_ * seconds);
+  velocity_ *= std::exp(-seconds / kCoastSeconds);
+  content_.SetBlocksTaps(std::abs(velocity_) < kFastestToTap);
+  if (scroll_ == before || std::abs(velocity_) < kSlowestCoast) Stop();
 }
 
 Vec2 ScrollView::MeasureContent(float max_width) const {
@@ -105,6 +113,8 @@ void ScrollView::ArrangeChildren() {
   }
   PlaceChild(content_, Rect::At({}, content));
   Show(scroll_);
+  // With nothing to scroll, a finger that slips a little still taps.
+  pointer().drag_threshold = range() > 0 ? PointerHandlers().drag_threshold : kUnlimited;
 }
 
 }  // namespace nook

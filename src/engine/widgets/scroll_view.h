@@ -40,6 +40,8 @@ class ScrollView : public Node {
   void Show(float scroll);
   void Drag(const PointerEvent& event);
   void Release(const PointerEvent& event);
+  void Coast(float seconds);
+  void Stop();
 
   Axis axis_;
   Node& content_;

@@ -1,3 +1,4 @@
+#include "engine/widgets/input_field.h"
 #include "engine/widgets/scroll_view.h"
 #include "support/world.h"
 
@@ -83,6 +84,65 @@ TEST_F(InputTest, AScrollIsNotATapAndCoastsToItsEnd) {
   Send({.type = InputEvent::Type::kWheel, .position = {200, 300}, .wheel = 5});
   Pass(0.5f);
   EXPECT_EQ(list.scroll(), 0);
+}
+
+TEST_F(InputTest, ATouchStopsAFlungListAndAListThatFitsForgivesASlip) {
+  auto& list = screen_.Add<ScrollView>({.width = 400, .height = 600, .align = Align::kTopLeft});
+  Node& row = list.content().Add({.height = 9000});
+  row.OnTap(Note("row"));
+  Down({200, 550});
+  for (const int y : {500, 450, 400}) Move({200, y});
+  Up({200, 400});
+  Tick(5);
+  Tap({200, 300});
+  EXPECT_FALSE(list.moving());
+  EXPECT_EQ(Noted(), "");
+  Tap({200, 300});
+  EXPECT_EQ(Noted(), "row");
+
+  row.SetHeight(500);
+  Down({200, 300});
+  Up({200, 340});
+  EXPECT_EQ(Noted(), "row");
+}
+
+TEST_F(InputTest, OfTwoTapsInOneFrameOnlyTheFirstReachesASceneThatItCloses) {
+  engine_.scenes().Register("Next", FactoryOf<Node>());
+  screen_.OnBack(Note("back"));
+  screen_.OnTap([this] {
+    events_.emplace_back("paid");
+    engine_.scenes().Load("Next");
+  });
+  for (int tap = 0; tap < 2; ++tap) {
+    engine_.input().Post({.type = InputEvent::Type::kPress, .position = {9, 9}});
+    engine_.input().Post({.type = InputEvent::Type::kRelease, .position = {9, 9}});
+  }
+  Press(Key::kBack);
+  EXPECT_EQ(Noted(), "paid");
+}
+
+TEST_F(InputTest, AModalKeepsTheKeysFromAFieldBeneathIt) {
+  auto& field = screen_.Add<InputField>();
+  field.on_end_edit = Note("answered");
+  field.Focus();
+  Node& dialog = screen_.Add({.width = kFill, .height = kFill});
+  dialog.SetModal();
+  Type("x");
+  Press(Key::kEnter);
+  EXPECT_FALSE(engine_.input().WantsSystemKeyboard());
+  dialog.SendToBack();
+  Type("y");
+  EXPECT_EQ(field.text(), "y");
+  EXPECT_EQ(Noted(), "");
+}
+
+TEST_F(InputTest, ALetterKeyTypesOnlyWhereTheSystemSendsNoText) {
+  auto& field = screen_.Add<InputField>();
+  field.Focus();
+  Send({.type = InputEvent::Type::kKey, .key = Key::kLetter, .text = "a"});
+  field.SetSystemKeyboard(false);
+  Send({.type = InputEvent::Type::kKey, .key = Key::kLetter, .text = "b"});
+  EXPECT_EQ(field.text(), "b");
 }
 
 TEST_F(InputTest, TheBackKeyGoesOnceToTheTopAndNotPastAModal) {

@@ -1,4 +1,6 @@
 #include "engine/base/error.h"
+#include "engine/frame.h"
+#include "engine/graphics/canvas.h"
 #include "engine/widgets/fit_box.h"
 #include "support/world.h"
 
@@ -96,6 +98,27 @@ TEST_F(NodeTest, ReparentingKeepsPlaceAndSizeOnScreenUntilItSettles) {
   tile.Settle(0.2f);
   Pass(0.2f);
   EXPECT_EQ(tile.WorldRect(), home);
+}
+
+TEST_F(NodeTest, WhateverComesIntoSightOrLeavesItAsksForAPicture) {
+  Canvas canvas(engine_.fonts());
+  Node& hidden = screen_.Add();
+  hidden.SetActive(false);
+  Node& node = hidden.Add();
+  const std::tuple<const char*, Action, bool> cases[] = {
+      {"changed unseen", [&] { node.SetScale(2); }, false},
+      {"added unseen", [&] { hidden.Add(); }, false},
+      {"added", [&] { screen_.Add(); }, true},
+      {"moved in", [&] { node.MoveInto(screen_); }, true},
+      {"moved out", [&] { node.MoveInto(hidden); }, true},
+      {"switched on", [&] { hidden.SetActive(true); }, true},
+      {"destroyed", [&] { node.Destroy(); }, true},
+  };
+  for (const auto& [name, change, needs_draw] : cases) {
+    DrawFrame(engine_, canvas);
+    change();
+    EXPECT_EQ(engine_.NeedsDraw(), needs_draw) << name;
+  }
 }
 
 TEST_F(NodeTest, TurnsAndScalesAboutItsPivot) {
