@@ -41,15 +41,11 @@ Engine& Driver::engine() {
                                              .user_folder = user_folder(),
                                              .config = state.config,
                                              .seed = state.options.seed + state.launches});
-  ++state.launches;
   Engine& engine = *state.engine;
   engine.SetWindowSize(state.options.size);
   engine.calendar().Set(state.clock);
   state.url_listener = engine.url_opened.Connect(
       [&state](const std::string& url) { state.opened_urls.push_back(url); });
-  state.scene_listener = engine.scenes().loaded.Connect([&state](const std::string& name) {
-    if (name == kMainMenuScene) state.opened_game.clear();
-  });
   InstallApp(engine);
   ScriptVideos(engine, state.video);
   return engine;
@@ -94,7 +90,6 @@ void Driver::Load(const std::string& scene) {
   if (quit_requested()) Quit();
   engine().scenes().Load(scene);
   state_->started = true;
-  state_->opened_game.clear();
   Step();
 }
 
@@ -110,7 +105,7 @@ void Driver::Quit() {
   engine().Shutdown();
   state_->clock = engine().calendar().Now();
   state_->engine.reset();
-  state_->started = false;
+  if (std::exchange(state_->started, false)) ++state_->launches;
 }
 
 bool Driver::running() const { return state_->started && !quit_requested(); }
@@ -119,12 +114,11 @@ bool Driver::quit_requested() const { return state_->engine && state_->engine->q
 
 void Driver::Open(const std::string& name, int level) {
   OpenGame(*this, name, level);
-  state_->opened_game = name;
   state_->checkpoints.clear();
 }
 
 void Driver::Solve() {
-  const std::string name = state_->opened_game.empty() ? GameOnScreen(*this) : state_->opened_game;
+  const std::string name = GameOnScreen(*this);
   if (name.empty()) Fail("no game is open");
   const Bot* bot = Bot::Find(name);
   if (bot == nullptr) Fail(fmt::format("there is no bot for \"{}\"", name));

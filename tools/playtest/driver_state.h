@@ -23,11 +23,8 @@ struct Driver::State {
   // One launch.
   std::unique_ptr<Engine> engine;
   Connection url_listener;
-  Connection scene_listener;
   bool started = false;
   Vec2 finger;
-  /// The game that Open went to, until the main menu shows.
-  std::string opened_game;
   std::vector<std::string> checkpoints;
 };
 

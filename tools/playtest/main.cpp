@@ -4,7 +4,10 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 
 #include "engine/base/strings.h"
@@ -44,6 +47,14 @@ int ParseAtLeast(int least, const std::string& text) {
   return *number;
 }
 
+uint64_t ParseSeed(const std::string& text) {
+  uint64_t seed = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, seed);
+  Require(error == std::errc() && stop == end, "\"{}\" is not a whole number from 0 up", text);
+  return seed;
+}
+
 Vec2 ParseSize(const std::string& text) {
   const std::vector<std::string> sides = Split(text, 'x');
   Require(sides.size() == 2, "\"{}\" is not a size such as 540x960", text);
@@ -66,7 +77,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& words) {
     } else if (word == "--data") {
       line.batch.driver.user_folder = value();
     } else if (word == "--seed") {
-      line.batch.driver.seed = ParseAtLeast(0, value());
+      line.batch.driver.seed = ParseSeed(value());
     } else if (word == "--size") {
       line.batch.driver.size = ParseSize(value());
     } else if (word == "--sweep") {
@@ -93,7 +104,8 @@ bool ReadMore(int input, std::string& text) {
   do {
     char buffer[4096];
     const ssize_t count = read(input, buffer, sizeof buffer);
-    if (count <= 0) return false;
+    if (count < 0) throw Failure(fmt::format("cannot read the script: {}", std::strerror(errno)));
+    if (count == 0) return false;
     text.append(buffer, count);
   } while (poll(&waiting, 1, 0) > 0);
   return true;

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/base/strings.h"
+#include "engine/services/user_files.h"
 #include "playtest/games.h"
 #include "playtest/monkey.h"
 
@@ -44,6 +45,16 @@ Json GetStored(const Store& store, const std::string& key) {
   const Store::Value* value = store.Find(key);
   return value == nullptr ? Json()
                           : std::visit([](const auto& held) { return Json(held); }, *value);
+}
+
+// While the program is not running, its settings are only a file: no start-up code may read them
+// too early or write them.
+void UseStore(Driver& driver, const std::function<void(Store&)>& use) {
+  if (driver.running()) return use(driver.store());
+  driver.Quit();
+  UserFiles files(driver.user_folder(), Durability::kFast);
+  Store store(files);
+  use(store);
 }
 
 }  // namespace
@@ -123,13 +134,16 @@ void Script::Run(std::string_view line) {
 bool Script::RunSetUp(const std::string& command, Arguments& arguments) {
   if (command == "set") {
     const std::string key = arguments.Text();
-    SetStored(driver_.store(), key, arguments.Value());
+    UseStore(driver_, [&](Store& store) { SetStored(store, key, arguments.Value()); });
   } else if (command == "config") {
     const std::string name = arguments.Text();
+    // So that the coming launch reads it from its first moment.
+    if (!driver_.running()) driver_.Quit();
     driver_.Configure(name, arguments.Value());
   } else if (command == "clock") {
     const auto now = DateTime::Parse(arguments.Text());
     Require(now.has_value(), "the time must read like \"2027-01-31T10:00:00\"");
+    if (!driver_.running()) driver_.Quit();
     driver_.SetClock(*now);
   } else if (command == "video") {
     driver_.SetVideo(arguments.OneOf<VideoOutcome>({{"earned", VideoOutcome::kEarned},
@@ -176,7 +190,7 @@ bool Script::RunPlay(const std::string& command, Arguments& arguments) {
 
 bool Script::RunReport(const std::string& command, Arguments& arguments) {
   if (command == "get") {
-    print_(GetStored(driver_.store(), arguments.Text()).Dump());
+    UseStore(driver_, [&](Store& store) { print_(GetStored(store, arguments.Text()).Dump()); });
   } else if (command == "games") {
     for (const auto& [name, levels] : ListGames(driver_))
       print_(fmt::format("{}\t{}", name, levels));

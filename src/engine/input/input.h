@@ -39,7 +39,9 @@ class Input {
   void SetFocus(Node& node, KeyTarget& target);
   void ClearFocus();
   Node* focus() const { return focus_.get(); }
-  bool WantsSystemKeyboard() const { return FocusTakesKeys() && key_target_->WantsSystemKeyboard(); }
+  bool WantsSystemKeyboard() const {
+    return FocusTakesKeys() && key_target_->WantsSystemKeyboard();
+  }
 
   /// A letter key pressed while nothing has the focus.
   Signal<const std::string&> letter_pressed;

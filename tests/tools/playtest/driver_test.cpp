@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "engine/platform/png.h"
+#include "engine/services/translator.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
@@ -107,6 +108,14 @@ TEST_F(DriverTest, SettingsAndTheClockOutlastALaunch) {
        R"(get "a text")", R"(get "nothing")"});
   EXPECT_THAT(printed, ElementsAre("3", "1.0", "\"3\"", "null"));
   EXPECT_EQ(driver.engine().calendar().Now().ToString(), "2027-02-01T00:00:01");
+}
+
+TEST_F(DriverTest, ALaunchReadsWhatWasSetBeforeItAndLookingChangesNothing) {
+  Run({"quit", "games", R"(set "IsDailyRewardOpen" 1)", "quit", R"(get "IsDailyRewardOpen")"});
+  EXPECT_EQ(printed.back(), "1");
+  script.Run(fmt::format(R"(set "{}" "ru")", Translator::kLanguageKey));
+  script.Run("start");
+  EXPECT_EQ(driver.engine().translator().language(), "ru");
 }
 
 TEST_F(DriverTest, BadCommandsFail) {
