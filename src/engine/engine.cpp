@@ -294,6 +294,7 @@ Affine Engine::CanvasToPixels() const {
 void Engine::EnterBackground() {
   Guarded([this] { backgrounded.Emit(); });
   store().Flush();
+  files().Finish();
 }
 
 void Engine::Quit() { parts_->quit_requested = true; }
@@ -304,6 +305,7 @@ void Engine::Shutdown() {
   if (std::exchange(parts_->shut_down, true)) return;
   Guarded([this] { stage().NotifyQuit(); });
   store().Flush();
+  files().Finish();
 }
 
 std::string Tr(std::string_view key) { return Engine::Current().translator().Translate(key); }

@@ -10,6 +10,7 @@
 
 #include "engine/base/assets.h"
 #include "engine/base/log.h"
+#include "engine/services/write_queue.h"
 
 namespace nook {
 namespace {
@@ -89,14 +90,23 @@ std::optional<std::string> ReadOrSetAside(const std::string& path,
 }  // namespace
 
 UserFiles::UserFiles(std::string folder, Durability durability)
-    : folder_(std::move(folder)), durability_(durability) {}
+    : folder_(std::move(folder)), durability_(durability) {
+  if (durability == Durability::kSynced) {
+    queue_ = std::make_unique<WriteQueue>(std::bind_front(&UserFiles::WriteNow, this));
+  }
+}
+
+UserFiles::~UserFiles() = default;
 
 std::optional<std::string> UserFiles::Read(std::string_view name) const {
-  return ReadFile(PathOf(name));
+  const std::string path = PathOf(name);
+  if (auto text = Unwritten(path)) return text;
+  return ReadFile(path);
 }
 
 std::optional<std::string> UserFiles::Read(std::string_view name, const Validator& is_valid) {
   const std::string path = PathOf(name);
+  if (auto text = Unwritten(path); text && is_valid(*text)) return text;
   // A file that was deleted is a wish to start afresh, which the spare copy must not undo.
   if (!Exists(path)) return std::nullopt;
   if (auto text = ReadOrSetAside(path, is_valid)) return text;
@@ -106,9 +116,22 @@ std::optional<std::string> UserFiles::Read(std::string_view name, const Validato
 }
 
 bool UserFiles::Write(std::string_view name, std::string_view text) {
+  if (!queue_) return WriteNow(PathOf(name), text);
+  queue_->Post(PathOf(name), std::string(text));
+  return true;
+}
+
+void UserFiles::Finish() {
+  if (queue_) queue_->Finish();
+}
+
+std::optional<std::string> UserFiles::Unwritten(const std::string& path) const {
+  return queue_ ? queue_->Unwritten(path) : std::nullopt;
+}
+
+bool UserFiles::WriteNow(const std::string& path, std::string_view text) {
   std::error_code ignored;
   fs::create_directories(folder_, ignored);
-  const std::string path = PathOf(name);
   const bool written = Replace(path, text, durability_);
   if (written) {
     // The spare is for damage that comes later; the synced file already covers a power cut.

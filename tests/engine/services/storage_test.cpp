@@ -78,7 +78,7 @@ TEST_F(StorageTest, DamagedFilesAreSetAsideAndTheSpareIsUsed) {
 
 TEST_F(StorageTest, AFolderThatCannotBeWrittenIsLoggedOnceAndTriedAgain) {
   Damage("blocked", "a file where the folder should be");
-  UserFiles blocked(folder.path() + "/blocked");
+  UserFiles blocked(folder.path() + "/blocked", Durability::kFast);
   Store store(blocked);
   for (const int lives : {1, 2}) {
     store.SetInt("lives", lives);
@@ -90,6 +90,29 @@ TEST_F(StorageTest, AFolderThatCannotBeWrittenIsLoggedOnceAndTriedAgain) {
   std::filesystem::remove(blocked.folder());
   store.Flush();
   EXPECT_EQ(Store(blocked).GetInt("lives"), 2);
+}
+
+TEST_F(StorageTest, ASyncedWriteIsReadBackAtOnceAndTheNewestReachesTheDisk) {
+  {
+    UserFiles synced(folder.path(), Durability::kSynced);
+    for (int version = 0; version <= 200; ++version) {
+      synced.Write("save", std::to_string(version));
+      ASSERT_EQ(synced.Read("save"), std::to_string(version));
+    }
+  }
+  EXPECT_EQ(files.Read("save"), "200");
+}
+
+TEST_F(StorageTest, ASyncedWriteThatFailsIsKeptAndTriedAgain) {
+  Damage("blocked", "a file where the folder should be");
+  UserFiles blocked(folder.path() + "/blocked", Durability::kSynced);
+  Store(blocked).SetInt("lives", 2);
+  blocked.Finish();
+  EXPECT_EQ(Store(blocked).GetInt("lives"), 2);
+
+  std::filesystem::remove(blocked.folder());
+  blocked.Finish();
+  EXPECT_TRUE(ReadFile(blocked.folder() + "/settings.json"));
 }
 
 TEST_F(StorageTest, AWriterKilledInMidSaveLeavesAWholeFile) {
