@@ -12,16 +12,20 @@ namespace nook {
 UserScoreDataBase::UserScoreDataBase(Engine& engine) : files_(engine.files()) { LoadFromJson(); }
 
 void UserScoreDataBase::LoadFromJson() {
-  if (!unsaved_) data_ = ReadFromFile();
+  // Every return to the menu comes here, and nearly always finds the file as it was left.
+  const bool known = text_ && files_.Read(kFileName) == text_;
+  if (!unsaved_ && !known) data_ = ReadFromFile();
   if (AddMissingRecords() || unsaved_) SaveToJson();
 }
 
 void UserScoreDataBase::SaveToJson() {
-  unsaved_ = !files_.Write(kFileName, data_.ToJson().DumpIndented());
+  text_ = data_.ToJson().DumpIndented();
+  unsaved_ = !files_.Write(kFileName, *text_);
 }
 
 void UserScoreDataBase::ClearAll() {
   data_ = {};
+  text_.reset();
   AddMissingRecords();
   StaticDatas::SetIsFreshInstall(0);
 }
@@ -82,7 +86,8 @@ UserDataJSon UserScoreDataBase::ReadFromFile() {
     read = Json::Parse(text).As<UserDataJSon>();
     return true;
   };
-  if (!files_.Read(kFileName, parse)) Log::Info(" FIle not found");
+  text_ = files_.Read(kFileName, parse);
+  if (!text_) Log::Info(" FIle not found");
   return read;
 }
 

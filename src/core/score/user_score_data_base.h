@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,8 @@ class UserScoreDataBase : public Singleton<UserScoreDataBase> {
 
   UserFiles& files_;
   UserDataJSon data_;
+  /// The file as it was last read or written.
+  std::optional<std::string> text_;
   /// The last save failed, so memory is ahead of the file.
   bool unsaved_ = false;
 };

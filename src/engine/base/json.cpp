@@ -1,11 +1,11 @@
 #include "engine/base/json.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
-
-#include "engine/base/strings.h"
 
 namespace nook {
 namespace {
@@ -20,23 +20,44 @@ const char* KindName(Json::Kind kind) {
   return kNames[static_cast<size_t>(kind)];
 }
 
-std::string Quoted(const std::string& text) {
-  return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+void AppendQuoted(std::string& out, const std::string& text) {
+  const auto is_plain = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
+  if (std::ranges::all_of(text, is_plain)) {
+    out.append(1, '"').append(text).append(1, '"');
+  } else {
+    out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  }
 }
 
-std::string ScalarText(const Json& value) {
+void AppendScalar(std::string& out, const Json& value) {
   switch (value.kind()) {
     case Json::Kind::kBool:
-      return value.As<bool>() ? "true" : "false";
+      out += value.As<bool>() ? "true" : "false";
+      break;
     case Json::Kind::kInteger:
-      return std::to_string(value.As<int64_t>());
+      out += std::to_string(value.As<int64_t>());
+      break;
     case Json::Kind::kReal:
-      return nlohmann::json(value.As<double>()).dump();
+      out += nlohmann::json(value.As<double>()).dump();
+      break;
     case Json::Kind::kString:
-      return Quoted(value.As<std::string>());
+      AppendQuoted(out, value.As<std::string>());
+      break;
     default:
-      return "null";
+      out += "null";
   }
+}
+
+size_t SizeOf(const Json& container) {
+  return container.is_array() ? container.items().size() : container.members().size();
+}
+
+// By way of its shortest text, so that 0.1f is written as 0.1 and still reads back exactly.
+double Widened(float value) {
+  const std::string text = fmt::format("{}", std::isfinite(value) ? value : 0.0f);
+  double wide = 0;
+  std::from_chars(text.data(), text.data() + text.size(), wide);
+  return wide;
 }
 
 struct Format {
@@ -46,24 +67,45 @@ struct Format {
 };
 constexpr size_t kEndless = std::numeric_limits<size_t>::max();
 
-std::string Write(const Json& value, const Format& format, size_t depth) {
-  if (!value.is_array() && !value.is_object()) return ScalarText(value);
-  std::vector<std::string> parts;
-  if (value.is_array()) {
-    for (const Json& item : value.items()) parts.push_back(Write(item, format, depth + 1));
-  } else {
-    for (const auto& [key, member] : value.members()) {
-      parts.push_back(Quoted(key) + (format.spaced ? ": " : ":") +
-                      Write(member, format, depth + 1));
+void Append(std::string& out, const Json& value, const Format& format, size_t depth);
+
+// `lead` goes before the first item or member, and `gap` after each comma.
+void AppendContents(std::string& out, const Json& value, const Format& format, size_t depth,
+                    std::string_view lead, std::string_view gap) {
+  for (size_t i = 0; i < SizeOf(value); ++i) {
+    if (i > 0) out += ',';
+    out += i > 0 ? gap : lead;
+    if (value.is_object()) {
+      AppendQuoted(out, value.members()[i].first);
+      out += format.spaced ? ": " : ":";
     }
+    Append(out, value.is_object() ? value.members()[i].second : value.items()[i], format, depth);
   }
-  const std::string open = value.is_array() ? "[" : "{";
-  const std::string close = value.is_array() ? "]" : "}";
-  std::string line = open + Join(parts, format.spaced ? ", " : ",") + close;
-  if (parts.empty() || line.size() <= format.line_width) return line;
-  const std::string outer = "\n" + std::string(depth * format.indent, ' ');
-  const std::string inner = outer + std::string(format.indent, ' ');
-  return open + inner + Join(parts, "," + inner) + outer + close;
+}
+
+void Append(std::string& out, const Json& value, const Format& format, size_t depth) {
+  if (!value.is_array() && !value.is_object()) return AppendScalar(out, value);
+  const size_t start = out.size();
+  const char close = value.is_array() ? ']' : '}';
+  out += value.is_array() ? '[' : '{';
+  if (format.line_width > 0) {
+    AppendContents(out, value, format, depth + 1, "", format.spaced ? " " : "");
+  }
+  const bool fits = out.size() - start < format.line_width;
+  if (!fits && SizeOf(value) > 0) {
+    out.resize(start + 1);
+    const std::string outer = "\n" + std::string(depth * format.indent, ' ');
+    const std::string inner = outer + std::string(format.indent, ' ');
+    AppendContents(out, value, format, depth + 1, inner, inner);
+    out += outer;
+  }
+  out += close;
+}
+
+std::string Write(const Json& value, const Format& format) {
+  std::string out;
+  Append(out, value, format, 0);
+  return out;
 }
 
 }  // namespace
@@ -124,10 +166,7 @@ Json::Json() = default;
 Json::Json(bool value) : kind_(Kind::kBool), integer_(value ? 1 : 0) {}
 Json::Json(int value) : kind_(Kind::kInteger), integer_(value) {}
 Json::Json(int64_t value) : kind_(Kind::kInteger), integer_(value) {}
-// By way of its shortest text, so that 0.1f is written as 0.1 and still reads back exactly.
-Json::Json(float value)
-    : Json(nlohmann::json::parse(fmt::format("{}", std::isfinite(value) ? value : 0.0f))
-               .get<double>()) {}
+Json::Json(float value) : Json(Widened(value)) {}
 Json::Json(double value) : kind_(Kind::kReal), real_(value) {}
 Json::Json(const char* value) : Json(std::string(value)) {}
 Json::Json(std::string value) : kind_(Kind::kString), text_(std::move(value)) {}
@@ -198,16 +237,17 @@ Json& Json::Push(Json value) {
   return *this;
 }
 
-std::string Json::Dump() const { return Write(*this, {0, false, kEndless}, 0); }
+std::string Json::Dump() const { return Write(*this, {0, false, kEndless}); }
 
 std::string Json::DumpIndented(int indent) const {
-  return Write(*this, {static_cast<size_t>(indent), true, 0}, 0);
+  return Write(*this, {static_cast<size_t>(indent), true, 0});
 }
 
-std::string Json::DumpReadable() const { return Write(*this, {1, true, kLineWidth}, 0) + "\n"; }
+std::string Json::DumpReadable() const { return Write(*this, {1, true, kLineWidth}) + "\n"; }
 
 void Json::Expect(Kind kind) const {
-  Require(kind_ == kind, "expected {}, found {}", KindName(kind), KindName(kind_));
+  if (kind_ == kind) return;
+  throw DataError(fmt::format("expected {}, found {}", KindName(kind), KindName(kind_)));
 }
 
 void Json::ThrowWithin(std::string_view place, const DataError& error) {
