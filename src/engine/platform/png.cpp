@@ -1,20 +1,16 @@
 #include "engine/platform/png.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <fstream>
 
 #include "engine/base/log.h"
-#include "engine/platform/owned.h"
 
 namespace nook {
 namespace {
 
-using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 constexpr int kFull = 255;
-constexpr int kBitsPerPixel = 32;
 
 // Scales the colour channels by numerator / denominator: PNG keeps them apart from alpha.
 Pixel Scaled(Pixel pixel, int numerator, int denominator) {
@@ -26,26 +22,42 @@ Pixel Scaled(Pixel pixel, int numerator, int denominator) {
   return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
 }
 
-Surface SurfaceOver(Picture& picture) {
-  return Surface(SDL_CreateRGBSurfaceWithFormatFrom(
-      picture.pixels.data(), picture.width, picture.height, kBitsPerPixel,
-      picture.width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32));
+png_image NewImage() {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  return image;
 }
 
-// Encoded in memory, because the library does not notice when a file cannot take the bytes.
+// Encoded in memory, because the library deletes a file that cannot take the bytes.
 std::optional<std::string> Encode(Picture picture) {
+  if (picture.empty()) return std::nullopt;
   for (Pixel& pixel : picture.pixels) {
     if (pixel.a != kFull) pixel = Scaled(pixel, kFull, pixel.a);
   }
-  constexpr std::size_t kRoomForHeaders = 4096;
-  std::string bytes(2 * picture.pixels.size() * sizeof(Pixel) + kRoomForHeaders, '\0');
-  const Owned<SDL_RWops, SDL_RWclose> stream(
-      SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())));
-  const Surface surface = SurfaceOver(picture);
-  if (picture.empty() || !stream || !surface || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0)
+  png_image image = NewImage();
+  image.width = picture.width;
+  image.height = picture.height;
+  image.format = PNG_FORMAT_RGBA;
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+  std::string bytes(size, '\0');
+  const Pixel* pixels = picture.pixels.data();
+  if (png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels, 0, nullptr) == 0) {
     return std::nullopt;
-  bytes.resize(SDL_RWtell(stream.get()));
+  }
+  bytes.resize(size);
   return bytes;
+}
+
+// On failure the image's message says why.
+std::optional<Picture> Decode(const std::string& path, png_image& image) {
+  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return std::nullopt;
+  image.format = PNG_FORMAT_RGBA;
+  Picture picture = Picture::Blank(static_cast<int>(image.width), static_cast<int>(image.height));
+  if (png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr) == 0) {
+    return std::nullopt;
+  }
+  for (Pixel& pixel : picture.pixels) pixel = Scaled(pixel, pixel.a, kFull);
+  return picture;
 }
 
 }  // namespace
@@ -60,15 +72,9 @@ bool SavePng(const Picture& picture, const std::string& path) {
 }
 
 std::optional<Picture> LoadPng(const std::string& path) {
-  const Surface loaded(IMG_Load(path.c_str()));
-  if (!loaded) {
-    Log::Error("Cannot load the picture {}: {}", path, SDL_GetError());
-    return std::nullopt;
-  }
-  Picture picture = Picture::Blank(loaded->w, loaded->h);
-  SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
-  SDL_BlitSurface(loaded.get(), nullptr, SurfaceOver(picture).get(), nullptr);
-  for (Pixel& pixel : picture.pixels) pixel = Scaled(pixel, pixel.a, kFull);
+  png_image image = NewImage();
+  std::optional<Picture> picture = Decode(path, image);
+  if (!picture) Log::Error("Cannot load the picture {}: {}", path, std::string(image.message));
   return picture;
 }
 
