@@ -22,11 +22,11 @@ struct MeterCanvas {
 
 double Rounded(double value) { return std::round(value * 1000) / 1000; }
 
-double ResidentMegabytes() {
-  double total_pages = 0;
-  double resident_pages = 0;
-  std::ifstream("/proc/self/statm") >> total_pages >> resident_pages;
-  return resident_pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+// The processor time that this thread has used.
+double ThreadMilliseconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
 }  // namespace
@@ -34,29 +34,33 @@ double ResidentMegabytes() {
 void FrameMeter::Tick(Engine& engine, float seconds, bool draws) {
   const double start = ThreadMilliseconds();
   engine.Tick(seconds);
-  if (draws && engine.NeedsDraw()) {
-    DrawFrame(engine, engine.Service<MeterCanvas>().canvas);
-    ++drawn_;
-  }
-  milliseconds_.push_back(ThreadMilliseconds() - start);
+  const bool drawn = draws && engine.NeedsDraw();
+  if (drawn) DrawFrame(engine, engine.Service<MeterCanvas>().canvas);
+  frames_.push_back({ThreadMilliseconds() - start, drawn});
 }
 
 Json FrameMeter::Report() {
-  std::vector<double> sorted = std::exchange(milliseconds_, {});
-  const int frames = Count(sorted);
-  if (sorted.empty()) sorted.push_back(0);
-  std::ranges::sort(sorted);
-  return Json::Object({{"frames", frames},
-                       {"drawn", std::exchange(drawn_, 0)},
-                       {"cpu_p99_ms", Rounded(sorted[(sorted.size() * 99 - 1) / 100])},
-                       {"cpu_max_ms", Rounded(sorted.back())},
+  const std::vector<Frame> frames = TakeFrames();
+  return Json::Object({{"frames", Count(frames)},
+                       {"drawn", static_cast<int>(std::ranges::count_if(frames, &Frame::drawn))},
+                       {"cpu_p99_ms", Rounded(Percentile(frames, 99))},
+                       {"cpu_max_ms", Rounded(Percentile(frames, 100))},
                        {"rss_mb", Rounded(ResidentMegabytes())}});
 }
 
-double ThreadMilliseconds() {
-  timespec time{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+std::vector<FrameMeter::Frame> FrameMeter::TakeFrames() { return std::exchange(frames_, {}); }
+
+double Percentile(std::vector<FrameMeter::Frame> frames, int percent) {
+  if (frames.empty()) return 0;
+  std::ranges::sort(frames, {}, &FrameMeter::Frame::milliseconds);
+  return frames[(frames.size() * percent - 1) / 100].milliseconds;
+}
+
+double ResidentMegabytes() {
+  double total_pages = 0;
+  double resident_pages = 0;
+  std::ifstream("/proc/self/statm") >> total_pages >> resident_pages;
+  return resident_pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 }  // namespace nook::playtest
