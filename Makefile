@@ -6,7 +6,7 @@ SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
 BUILD = cmake --build build --parallel $(JOBS)
 
 .PHONY: build run test sweep gallery bench window-check sanitize format format-check lint \
-        package configure clean
+        readme-picture package configure clean
 
 build: configure
 	$(BUILD) --target mindnook playtest
@@ -26,6 +26,11 @@ sweep: build
 # Pictures of every screen, with contact sheets.
 gallery: build
 	build/playtest --gallery build/gallery --jobs $(JOBS) $(GAMES)
+
+# The strip of screenshots in the README.
+readme-picture: build
+	tools/setup.sh picture
+	tools/readme_picture.sh build
 
 bench: configure
 	tools/setup.sh window
