@@ -75,7 +75,12 @@ std::string ObstacleTo(const Node& node) {
 }  // namespace
 
 void Driver::Tap(const Target& target) {
-  Press(target);
+  const Vec2 point = Aim(target);
+  const Handle<Node> control = target.point ? nullptr : engine().input().HitTest(point);
+  const Vec2 spot = control ? control->ToLocal(point) : Vec2{};
+  Press(point);
+  // The finger stays on a control that slides in, where a tap would otherwise be lost unnoticed.
+  if (control && control != engine().input().HitTest(point)) state_->finger = control->ToWorld(spot);
   Release();
 }
 

@@ -53,6 +53,7 @@ void Mixer::SetVolumes(float effects, float music) {
 void Mixer::Mix(std::span<float> out) {
   std::ranges::fill(out, 0.0f);
   const std::scoped_lock lock(mutex_);
+  if (voices_.empty()) return;
   for (Voice& voice : voices_)
     AddVoice(voice, voice.is_music ? music_volume_ : effects_volume_, out);
   std::erase_if(voices_, HasEnded);

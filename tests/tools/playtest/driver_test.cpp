@@ -59,6 +59,12 @@ TEST_F(DriverTest, TapsWhatAFingerCouldAndRefusesTheRest) {
   EXPECT_THAT(tapped, ElementsAre("Play", "Play"));
 }
 
+TEST_F(DriverTest, ATapHoldsOnToAButtonThatSlidesIn) {
+  AddButton(page, "Next").OffsetTo({}, 0.12f).From(Vec2{0, 3000}).Eased(Ease::kLinear);
+  Run({"until Next", "tap Next"});
+  EXPECT_THAT(tapped, ElementsAre("Next"));
+}
+
 TEST_F(DriverTest, ScrollsATargetIntoView) {
   Node& list = page.Add<ScrollView>({.height = 600}).content();
   for (int row = 0; row < 100; ++row) AddButton(list, std::to_string(row));
