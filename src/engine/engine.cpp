@@ -47,6 +47,10 @@ struct Engine::Parts {
         files(options.user_folder, options.for_player ? Durability::kSynced : Durability::kFast),
         audio(assets, options.for_player) {}
 
+  FrameTime OnEachClock(float real) const {
+    return {real, real * time_scale, real * tween_scale, real * time_scale * tween_scale};
+  }
+
   Assets assets;
   Json config;
   Random random;
@@ -166,9 +170,7 @@ void Engine::Tick(float real_seconds) {
 
   Guarded([&] { parts.input.Dispatch(parts.real_time); });
   Guarded([&] { parts.http.Update(); });
-  const float step = parts.real_step;
-  const FrameTime time{step, step * parts.time_scale, step * parts.tween_scale,
-                       step * parts.time_scale * parts.tween_scale};
+  const FrameTime time = parts.OnEachClock(parts.real_step);
   parts.game_time += time.game;
   Guarded([&] {
     parts.stage.StartNewNodes();
@@ -216,8 +218,9 @@ void Engine::Guarded(const Action& work) {
 
 bool Engine::IsBusy() const {
   const Parts& parts = *parts_;
-  return parts.scheduler.NeedsFrames() || parts.stage.has_work() || parts.input.has_events() ||
-         parts.input.held() || parts.http.busy() || parts.scenes->changing();
+  return parts.scheduler.NeedsFrames(parts.OnEachClock(1)) || parts.stage.has_work() ||
+         parts.input.has_events() || parts.input.held() || parts.http.busy() ||
+         parts.scenes->changing();
 }
 
 // --- Drawing ---

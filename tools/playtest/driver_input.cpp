@@ -80,7 +80,8 @@ void Driver::Tap(const Target& target) {
   const Vec2 spot = control ? control->ToLocal(point) : Vec2{};
   Press(point);
   // The finger stays on a control that slides in, where a tap would otherwise be lost unnoticed.
-  if (control && control != engine().input().HitTest(point)) state_->finger = control->ToWorld(spot);
+  if (control && control != engine().input().HitTest(point))
+    state_->finger = control->ToWorld(spot);
   Release();
 }
 

@@ -48,9 +48,9 @@ void Scheduler::EndFrame() {
   });
 }
 
-bool Scheduler::NeedsFrames() const {
+bool Scheduler::NeedsFrames(const FrameTime& second) const {
   return std::any_of(jobs_.begin(), jobs_.end(),
-                     [](const auto& job) { return job->alive() && job->NeedsFrames(); });
+                     [&](const auto& job) { return job->alive() && job->NeedsFrames(second); });
 }
 
 std::vector<Job*> Scheduler::JobsOf(const Node& node) const {

@@ -33,8 +33,8 @@ class Job {
   virtual ~Job() = default;
 
   virtual void Advance(const FrameTime& time) = 0;
-  /// Whether frames must keep coming for its sake.
-  virtual bool NeedsFrames() const { return true; }
+  /// Whether frames must keep coming for its sake, while a real second is worth `second`.
+  virtual bool NeedsFrames(const FrameTime& second) const = 0;
   /// Jumps to the end, if there is such a thing.
   virtual void Complete() {}
 
@@ -67,7 +67,7 @@ class Scheduler {
   void Advance(const FrameTime& time);
   /// Frees the jobs that have ended.
   void EndFrame();
-  bool NeedsFrames() const;
+  bool NeedsFrames(const FrameTime& second) const;
 
   /// The living jobs whose target or owner is `node`.
   std::vector<Job*> JobsOf(const Node& node) const;

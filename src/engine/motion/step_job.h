@@ -11,6 +11,9 @@ class StepJob : public Job {
   StepJob(Node& owner, Step step);
 
   void Advance(const FrameTime& time) override;
+  bool NeedsFrames(const FrameTime& second) const override {
+    return thread_.pause.real_time || second.game > 0;
+  }
   void Resume();
 
  private:

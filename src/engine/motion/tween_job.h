@@ -19,7 +19,9 @@ class TweenJob : public Job {
 
   void Advance(const FrameTime& time) override;
   void Complete() override;
-  bool NeedsFrames() const override { return !in_sequence; }
+  bool NeedsFrames(const FrameTime& second) const override {
+    return !in_sequence && second.*clock > 0;
+  }
 
   /// Shows the state at `time`, which includes the delay, and runs the callbacks passed on the way.
   void Seek(double time);

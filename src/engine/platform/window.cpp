@@ -144,8 +144,10 @@ class MainLoop {
       engine_.Tick(std::chrono::duration<float>(now - last_tick).count());
       last_tick = now;
       FollowFocus();
-      if (WantsFrame()) renderer_.Present(DrawFrame(engine_, canvas_), canvas_.atlas());
-      AwaitNextTick(now);
+      const bool changed = WantsFrame();
+      if (changed) renderer_.Present(DrawFrame(engine_, canvas_), canvas_.atlas());
+      // What has just moved may move again, as a list that coasts in a paused game does.
+      AwaitNextTick(now, changed || engine_.IsBusy() || engine_.quit_requested());
     }
   }
 
@@ -165,9 +167,8 @@ class MainLoop {
   }
 
   // Sleeps on the event queue rather than a timer, so that each event gets its true time.
-  void AwaitNextTick(Clock::time_point last_tick) {
+  void AwaitNextTick(Clock::time_point last_tick, bool busy) {
     const Clock::time_point next_frame = last_tick + FrameTime();
-    const bool busy = engine_.IsBusy() || WantsFrame() || engine_.quit_requested();
     Clock::time_point until = busy ? next_frame : last_tick + kIdleTick;
     SDL_Event event;
     while (SDL_WaitEventTimeout(&event, MillisecondsUntil(until)) != 0) {

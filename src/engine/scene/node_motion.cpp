@@ -16,9 +16,11 @@ class FrameJob : public Job {
       : Job(node, stage), update_(std::move(update)) {}
 
   void Advance(const FrameTime& time) override {
-    if (NeedsFrames()) update_(time.game);
+    if (target()->active_in_tree()) update_(time.game);
   }
-  bool NeedsFrames() const override { return target()->active_in_tree(); }
+  bool NeedsFrames(const FrameTime& second) const override {
+    return target()->active_in_tree() && second.game > 0;
+  }
 
  private:
   std::function<void(float)> update_;

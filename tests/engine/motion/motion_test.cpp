@@ -64,6 +64,25 @@ TEST_F(MotionTest, EachKindOfWaitFollowsItsOwnClock) {
   EXPECT_NEAR(engine_.game_time() - before, Engine::kLongestStep, 1e-6);
 }
 
+TEST_F(MotionTest, APausedGameLetsTheProgramSleepUnlessSomethingRunsOnRealTime) {
+  const auto wait = [](Pause pause) -> Step { co_await pause; };
+  screen_.EachFrame([](float) {});
+  screen_.FadeTo(0, 9);
+  screen_.After(9, {});
+  screen_.Run(wait(Wait(9)));
+  Tick();
+  engine_.SetTimeScale(0);
+  EXPECT_TRUE(engine_.IsBusy());
+  engine_.SetTweenScale(0);
+  EXPECT_FALSE(engine_.IsBusy());
+
+  const Task call = screen_.AfterReal(9, {});
+  EXPECT_TRUE(engine_.IsBusy());
+  call.Kill();
+  screen_.Run(wait(WaitReal(9)));
+  EXPECT_TRUE(engine_.IsBusy());
+}
+
 TEST_F(MotionTest, ATweenStartsFromWhereItIsWhenItsDelayEnds) {
   node_.MoveBy({100, 0}, 1)
       .Eased(Ease::kLinear)
