@@ -48,7 +48,7 @@ bool Metaphone::Rhymes(std::string_view word, std::string_view other) {
 }
 
 char32_t Metaphone::Peek(int ahead) const {
-  return IsIndex(text_, pos_ + ahead) ? text_[pos_ + ahead] : 0;
+  return IsIndex(text_, pos_ + ahead) ? text_[pos_ + ahead] : kNullChar;
 }
 
 bool Metaphone::IsOneOf(int ahead, std::u32string_view letters) const {
@@ -77,7 +77,7 @@ Metaphone::Sound Metaphone::NextSound(bool code_is_empty) const {
   if (IsOneOf(0, kVowels)) return {code_is_empty ? itself : ""};
   switch (letter) {
     case U'B':
-      return {Peek(-1) == U'M' && Peek(1) == 0 ? "" : "B"};
+      return {Peek(-1) == U'M' && Peek(1) == kNullChar ? "" : "B"};
     case U'C':
       return SoundOfC();
     case U'D':
@@ -123,7 +123,7 @@ Metaphone::Sound Metaphone::SoundOfC() const {
 
 Metaphone::Sound Metaphone::SoundOfG() const {
   if (Follows(U"H")) return {IsOneOf(2, kVowels) ? "K" : "", 2};
-  if ((Follows(U"N") && Peek(2) == 0) || Follows(U"NED")) return {""};
+  if ((Follows(U"N") && Peek(2) == kNullChar) || Follows(U"NED")) return {""};
   if (!IsOneOf(1, kSoftening)) return {"K"};
   if (Peek(-1) == U'D') return {""};
   return {Peek(2) == U'G' ? "K" : "J"};

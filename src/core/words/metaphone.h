@@ -22,15 +22,17 @@ class Metaphone {
     int letters = 1;
   };
 
+  /// Stands for every position outside the text.
+  static constexpr char32_t kNullChar = 0;
+
   explicit Metaphone(std::u32string text) : text_(std::move(text)) {}
 
-  /// The null character outside the text.
   char32_t Peek(int ahead = 0) const;
   bool IsOneOf(int ahead, std::u32string_view letters) const;
   /// Whether the text goes on with `letters` after the current one.
   bool Follows(std::u32string_view letters) const;
   void MoveAhead(int count);
-  bool EndOfText() const { return Peek() == 0; }
+  bool EndOfText() const { return Peek() == kNullChar; }
 
   Sound OpeningSound() const;
   Sound NextSound(bool code_is_empty) const;

@@ -2,6 +2,7 @@
 
 #include "core/settings/volumes.h"
 #include "core/words/letters.h"
+#include "engine/base/log.h"
 #include "games/words/clues/level.h"
 #include "games/words/plain/frame.h"
 
@@ -48,35 +49,38 @@ class CluesController : public PlainPuzzle<CluesData> {
                       Layout::Wrap(kTileGap, ui::kGap));
     for (const std::string& letter : level().answerData) {
       auto& tile = Appear(tiles_->Add<ui::Tile>({.width = kTile.x, .height = kTile.y}, letter));
-      tile.SetAction([this, &tile] { Toggle(tile); });
+      tile.SetAction([this, &tile] { OnSelectValue(tile); });
     }
   }
 
-  void Toggle(ui::Tile& tile) {
+  void OnSelectValue(ui::Tile& tile) {
     const bool was_selected = std::erase(selected_, &tile) > 0;
     if (!was_selected) selected_.push_back(&tile);
     tile.SetFill(was_selected ? ui::kPaper : ui::kHint);
 
     const auto row =
-        std::ranges::find_if(open_rows_, [this](const Row& open) { return IsSpelt(open); });
-    if (row != open_rows_.end()) Run(TakeAnswer(row->slot->WorldPosition()));
+        std::ranges::find_if(open_rows_, [this](const Row& open) { return CompareTwoWords(open); });
+    if (row != open_rows_.end()) Run(PlayAnimation(row->slot->WorldPosition()));
   }
 
-  bool IsSpelt(const Row& row) const {
+  // Whether the chosen tiles are exactly the letters of the row's answer.
+  bool CompareTwoWords(const Row& row) const {
     std::string letters;
     for (const ui::Tile* tile : selected_) letters += tile->text();
     return SortedLetters(letters) == SortedLetters(row.answer);
   }
 
-  Step TakeAnswer(Vec2 destination) {
+  // Flies the chosen letters to their row, and solves every row that they spell.
+  Step PlayAnimation(Vec2 destination) {
+    Log::Debug("PlayAnimation");
     tiles_->SetInteractable(false);
     PlayFeedback("Correct");
     for (ui::Tile* tile : selected_) FlyLetter(*tile, destination);
     co_await Wait(kRevealSeconds);
 
     std::erase_if(open_rows_, [this](const Row& row) {
-      if (IsSpelt(row)) Reveal(row);
-      return IsSpelt(row);
+      if (CompareTwoWords(row)) ShowCurrentFieldData(row);
+      return CompareTwoWords(row);
     });
     selected_.clear();
     tiles_->SetInteractable(true);
@@ -92,7 +96,7 @@ class CluesController : public PlainPuzzle<CluesData> {
     tile.SetInteractable(false);
   }
 
-  static void Reveal(const Row& row) {
+  static void ShowCurrentFieldData(const Row& row) {
     row.slot->Add<Label>(row.answer, ui::OnPaper(ui::kButtonText).OneLine());
     StaticDatas::TweenColor(*row.slot, ui::kRight);
     ui::Pulse(*row.slot);

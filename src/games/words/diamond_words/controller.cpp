@@ -1,5 +1,6 @@
 #include "games/words/diamond_words/controller.h"
 
+#include "engine/base/log.h"
 #include "games/words/diamond_words/level.h"
 #include "games/words/plain/frame.h"
 #include "games/words/plain/letter_row.h"
@@ -27,6 +28,7 @@ class DiamondWordsController : public PlainPuzzle<DiamondWordsData> {
 
   void CheckAnswer(LetterRow& row, const DiamondWordQuestion& word) {
     row.SetRight(row.Word() == word.Word());
+    Log::Debug("{}", row.is_right() ? "correct Answer" : "wrong Answer");
     if (!row.is_right() || OfferNextRow(rows_, row)) return;
     FinishQuestion({.stagger = kStagger, .wait = kStagger * static_cast<float>(piece_count())});
   }

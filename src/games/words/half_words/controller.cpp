@@ -1,6 +1,7 @@
 #include "games/words/half_words/controller.h"
 
 #include "core/hud/hud_controller.h"
+#include "engine/base/log.h"
 #include "engine/engine.h"
 #include "games/words/quiz/pair_demo.h"
 #include "games/words/quiz/quiz_game.h"
@@ -18,7 +19,7 @@ class CompleteWords : public SlotPair {
  public:
   CompleteWords() : SlotPair(kHalvesGap) {}
 
-  void ShowVerdict(bool right) override {
+  void WordCompleted(bool right) override {
     auto& word = Add<ui::Tile>({.width = kFill, .height = kFill}, GetCompleteWord());
     word.SetFontSize(kHalfFontSize);
     word.Show(right ? ui::Verdict::kRight : ui::Verdict::kWrong);
@@ -76,7 +77,8 @@ Step HalfWordsController::CreateQuestion() {
   EnableInteraction();
 }
 
-void HalfWordsController::OnPairJudged(bool /*right*/) {
+void HalfWordsController::OnPairJudged(bool right) {
+  Log::Debug("{}", right ? "correct word" : "Wrong word");
   hud().UpdateCurrentSubQuestion();
   hint().ChargeAgain();
   if (round().is_finished() && round().IsFaultless()) CountCorrect();
@@ -89,8 +91,10 @@ Step HalfWordsController::ShowHint() {
 }
 
 Step HalfWordsController::ClearQuestion(Outcome outcome) {
+  if (round().is_finished()) Log::Debug("questionCompleted");
   if (outcome != Outcome::kTimedOut) co_await Wait(kQuestionHideTime);
-  co_await ClearBoard();
+  co_await ClearBottomPartItems();
+  co_await ClearTopPartItems();
   co_await Wait(kNextQuestionTime);
 }
 

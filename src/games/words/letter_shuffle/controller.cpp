@@ -1,5 +1,6 @@
 #include "games/words/letter_shuffle/controller.h"
 
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "games/words/letter_shuffle/level.h"
 #include "games/words/plain/frame.h"
@@ -38,6 +39,8 @@ class LetterShuffleController : public PlainPuzzle<LetterShuffleData> {
 
   void CheckAnswer(AnswerField& field) {
     if (ToUpper(field.text()) != ToUpper(level().answer)) return;
+    Log::Debug("Correct Answer");
+    Log::Debug("show next level");
     field.Accept();
     FinishQuestion(kEnding);
   }

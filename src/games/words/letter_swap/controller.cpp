@@ -3,6 +3,7 @@
 #include "core/helpers/string_extensions.h"
 #include "core/kits/drag_and_drop.h"
 #include "core/settings/volumes.h"
+#include "engine/base/log.h"
 #include "games/words/letter_swap/level.h"
 #include "games/words/plain/frame.h"
 
@@ -37,12 +38,12 @@ class LetterSwapController : public PlainPuzzle<LetterSwapLevelData> {
     int position = 0;
     for (const std::string& word : level().Words()) {
       Node& row = tiles.AddRow(kTileGap);
-      for (const char letter : word) CreateTile(row, position++, letter);
+      for (const char letter : word) CreateDragObject(row, position++, letter);
       ++position;  // The blank at the end of the row.
     }
   }
 
-  void CreateTile(Node& row, int position, char letter) {
+  void CreateDragObject(Node& row, int position, char letter) {
     Node& seat =
         row.Add({.name = fmt::format("Seat_{}", position), .width = kSeat.x, .height = kSeat.y});
 
@@ -53,6 +54,7 @@ class LetterSwapController : public PlainPuzzle<LetterSwapLevelData> {
   void OnValueSwap(int position, const std::string& letter) {
     arranged_->SetText(ReplaceAt(arranged_->text(), position, 1, letter));
     if (arranged_->text() != level().answer) return;
+    Log::Debug("Game Completed");
     arranged_->SetColor(ui::kAction);
     PlayFeedback("Correct");
     FinishQuestion(kEnding);

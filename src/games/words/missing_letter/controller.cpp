@@ -1,5 +1,6 @@
 #include "games/words/missing_letter/controller.h"
 
+#include "engine/base/log.h"
 #include "games/words/missing_letter/level.h"
 #include "games/words/plain/frame.h"
 #include "games/words/plain/letter_row.h"
@@ -44,7 +45,9 @@ class MissingLetterController : public PlainPuzzle<MissingLetterLevelData> {
     row.SetRight(row.Word() == answer);
     if (!row.is_right()) return tick.Hide();
     tick.Show(true);
-    if (!OfferNextRow(rows_, row)) FinishQuestion(kEnding);
+    if (OfferNextRow(rows_, row)) return;
+    Log::Debug("level Complete");
+    FinishQuestion(kEnding);
   }
 
   std::vector<LetterRow*> rows_;

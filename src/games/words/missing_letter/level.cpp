@@ -1,6 +1,7 @@
 #include "games/words/missing_letter/level.h"
 
 #include "core/words/letters.h"
+#include "engine/base/strings.h"
 
 namespace nook::words {
 namespace {
@@ -11,8 +12,10 @@ constexpr int kLongestWord = 8;
 }  // namespace
 
 MissingLetterQuestions MissingLetterQuestions::FromJson(const Json& json) {
-  const MissingLetterQuestions word{json.Get<std::string>("question"),
-                                    ReadWord(json, "answer", kLongestWord)};
+  const MissingLetterQuestions word{Trim(json.Get<std::string>("question")),
+                                    Trim(json.Get<std::string>("answer"))};
+  Require(IsCapitalWord(word.answer) && Count(word.answer) <= kLongestWord,
+          "answer: \"{}\" is not 1 to {} capitals", word.answer, kLongestWord);
   Require(Has(word.question, '_') && FitsGaps(word.answer, word.question), "{} is not {} with gaps",
           word.question, word.answer);
   return word;

@@ -88,22 +88,26 @@ void PlainFrame::FinishQuestion(Ending ending) {
   if (timer_ != nullptr) timer_->SetRunning(false);
   // Stored now, so that leaving before the complete panel shows cannot lose the win.
   if (is_last_question()) StaticDatas::UnLockedLevel(Navigation::LoadModuleName(), level_);
-  Run(Leave(ending));
+  Run(DestroyBoxes(ending));
 }
 
-Step PlainFrame::Leave(Ending ending) {
+Step PlainFrame::DestroyBoxes(Ending ending) {
   if (ending.pause > 0) co_await Wait(ending.pause);
   if (ending.stagger) ui::ShrinkOutInTurn(pieces_, *ending.stagger);
   co_await Wait(ending.wait);
-  if (!is_last_question()) {
-    ++question_;
-    BeginQuestion();
-    co_return;
-  }
+  CheckNextQuestion(ending);
+}
+
+void PlainFrame::CheckNextQuestion(const Ending& ending) {
+  if (is_last_question()) return LevelComplete(ending.panel_delay);
+  ++question_;
+  BeginQuestion();
+}
+
+void PlainFrame::LevelComplete(float panel_delay) {
   Fade(*background_, 0, kFadeOutSeconds);
   if (timer_ != nullptr) HideClock();
-  co_await Wait(ending.panel_delay);
-  GameOver();
+  After(panel_delay, [this] { GameOver(); });
 }
 
 void PlainFrame::GameOver() {
@@ -128,7 +132,7 @@ Timer& PlainFrame::AddTimer() {
   timer_ = &top_bar_->right().Add<Timer>();
   timer_->SendToBack();
   timer_->SetOpacity(0);
-  timer_->OnLittleTimeRemaining = [this] { ShowInfoPanel("Be Quick Little Time Remaining"); };
+  timer_->OnLittleTimeRemaining = [this] { LittleTimeRemaining(); };
   return *timer_;
 }
 
@@ -153,9 +157,9 @@ void PlainFrame::SetPlaying(bool playing) {
   start_over_->SetOpacity(playing ? 1 : 0);
 }
 
-void PlainFrame::ShowPage(const std::string& title, const std::string& text, Action then) {
+void PlainFrame::ShowExampleINstruction(const std::string& text, Action then) {
   count_down_->RegisteredEvent(std::move(then), false);
-  instruction_->ShowPopUp(title, text);
+  instruction_->ShowPopUp(Tr("Example"), text);
 }
 
 void PlainFrame::ShowInfoPanel(const std::string& message) {

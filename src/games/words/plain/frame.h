@@ -81,8 +81,8 @@ class PlainFrame : public Node {
   void HideClock();
   /// A button in the top bar, there for as long as a question is in play.
   void AddStartOverButton(const std::string& name, Action action);
-  /// Shows the instruction card again, with another text; its OK runs `then` at once.
-  void ShowPage(const std::string& title, const std::string& text, Action then);
+  /// Shows the instruction card again, with an example; its OK runs `then` at once.
+  void ShowExampleINstruction(const std::string& text, Action then);
   void ShowInfoPanel(const std::string& message);
   void WarnOfEmptyBox() { ShowInfoPanel("Enter value in Empty Box"); }
   void OnRestartButtonClicked();
@@ -90,7 +90,10 @@ class PlainFrame : public Node {
  private:
   void BuildPage(const PlainLevel& messages);
   void SetPlaying(bool playing);
-  Step Leave(Ending ending);
+  void LittleTimeRemaining() { ShowInfoPanel("Be Quick Little Time Remaining"); }
+  Step DestroyBoxes(Ending ending);
+  void CheckNextQuestion(const Ending& ending);
+  void LevelComplete(float panel_delay);
   void GameOver();
   void OnNextLevelButtonClicked();
   bool is_last_question() const { return question_ + 1 >= CountQuestions(); }

@@ -42,7 +42,7 @@ std::vector<Node*> TraceBoard::Pieces() const {
   return pieces;
 }
 
-void TraceBoard::FillSlot(const std::string& word) {
+void TraceBoard::ShowCurrentFieldData(const std::string& word) {
   auto& tile =
       slots_[filled_++]->Add<ui::Tile>({.width = kFill, .height = kFill}, word, ui::kRight);
   tile.SetFontSize(ui::kButtonText.size);

@@ -16,7 +16,7 @@ class TraceBoard : public Node {
   /// The ring's boxes, then the slots.
   std::vector<Node*> Pieces() const;
   /// Writes a found word into the first empty slot.
-  void FillSlot(const std::string& word);
+  void ShowCurrentFieldData(const std::string& word);
 
   /// The word, when the finger lifts.
   std::function<void(const std::string&)> on_traced;

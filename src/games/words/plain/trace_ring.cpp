@@ -48,9 +48,11 @@ TraceRing::TraceRing(const Texts& texts, Color traced_color)
   PointerHandlers& handlers = pointer();
   handlers.drag_threshold = 0;
   handlers.carried = false;
-  handlers.on_press = [this](const PointerEvent& event) { Begin(ToLocal(event.position)); };
-  handlers.on_drag = [this](const PointerEvent& event) { Follow(ToLocal(event.position)); };
-  handlers.on_release = [this](const PointerEvent&) { End(); };
+  handlers.on_press = [this](const PointerEvent& event) {
+    StartDrawingLine(ToLocal(event.position));
+  };
+  handlers.on_drag = [this](const PointerEvent& event) { PreviewLine(ToLocal(event.position)); };
+  handlers.on_release = [this](const PointerEvent&) { EndDrawingLine(); };
 }
 
 std::vector<Node*> TraceRing::boxes() const {
@@ -66,34 +68,34 @@ void TraceRing::FlashLine(Color color) {
   flash.ColorTo(color, kFlashSeconds).OnComplete([&flash] { flash.Destroy(); });
 }
 
-void TraceRing::Begin(Vec2 point) {
+void TraceRing::StartDrawingLine(Vec2 point) {
   finger_ = point;
-  JoinAt(point, box_radius_);
+  ConnectNewItemWithLine(point, box_radius_);
 }
 
-void TraceRing::Follow(Vec2 point) {
+void TraceRing::PreviewLine(Vec2 point) {
   if (trace_.empty()) return;
   while (finger_ != point) {
     const bool is_near = Distance(finger_, point) <= kStep;
     finger_ = is_near ? point : finger_ + (point - finger_).Normalized() * kStep;
-    JoinAt(finger_, box_radius_ * kPassingReach);
+    ConnectNewItemWithLine(finger_, box_radius_ * kPassingReach);
   }
   std::vector<Vec2> path = Path();
   path.push_back(finger_);
   line_->SetPoints(std::move(path));
 }
 
-void TraceRing::End() {
+void TraceRing::EndDrawingLine() {
   if (trace_.empty()) return;
   // A finger that stops on the edge of a box meant that box too.
-  JoinAt(finger_, box_radius_);
+  ConnectNewItemWithLine(finger_, box_radius_);
   line_->SetPoints({});
   for (const int index : trace_) Paint(stops_[index], ui::kPaper);
   Call(on_traced, Word());
   trace_.clear();
 }
 
-void TraceRing::JoinAt(Vec2 point, float reach) {
+void TraceRing::ConnectNewItemWithLine(Vec2 point, float reach) {
   for (int index = 0; index < Count(stops_); ++index) {
     if (Has(trace_, index) || Distance(point, stops_[index].centre) > reach) continue;
     PlaySound("Move", 1, 1 + kPitchPerBox * static_cast<float>(trace_.size()));

@@ -32,11 +32,11 @@ class TraceRing : public Node {
     Vec2 centre;
   };
 
-  void Begin(Vec2 point);
-  void Follow(Vec2 point);
-  void End();
+  void StartDrawingLine(Vec2 point);
+  void PreviewLine(Vec2 point);
+  void EndDrawingLine();
   /// Joins the box whose centre is within `reach` of the point, unless it is in the trace already.
-  void JoinAt(Vec2 point, float reach);
+  void ConnectNewItemWithLine(Vec2 point, float reach);
   void Paint(const Stop& stop, Color color);
   std::string Word() const;
   std::vector<Vec2> Path() const;

@@ -20,7 +20,7 @@ class PoetryController : public PlainPuzzle<PoetryData> {
 
   void StartGame() override {
     if (level().ExampleMessage.empty()) return PlainFrame::StartGame();
-    ShowPage(Tr("Example"), level().ExampleMessage, [this] { PlainFrame::StartGame(); });
+    ShowExampleINstruction(level().ExampleMessage, [this] { PlainFrame::StartGame(); });
   }
 
   void CreateQuestion() override {
@@ -28,12 +28,12 @@ class PoetryController : public PlainPuzzle<PoetryData> {
     if (level().lettersGiven) {
       CreateLetters();
     } else {
-      CreateGivenLines();
+      CreateQuestionBox();
     }
     if (!level().isLastLineGiven) CreateAnswers();
   }
 
-  void CreateGivenLines() {
+  void CreateQuestionBox() {
     auto& card = Appear(board().Add<ui::Card>(Layout::Column(ui::kGap, ui::kMargin)));
     for (const std::string& line : level().questionData) {
       card.Add<Label>(line, ui::OnPaper(ui::kBody).OneLine());
@@ -50,13 +50,15 @@ class PoetryController : public PlainPuzzle<PoetryData> {
   }
 
   void CreateAnswers() {
-    for (int index = 0; index < Count(level().answers); ++index) {
-      auto& field = Appear(board().Add<AnswerField>(
-          [this, index](AnswerField&) { CheckAnswer(index); }, ui::kBody.size));
-      field.SetPlaceholder(Tr("Type, then press Enter"));
-      lines_.push_back({&field});
-    }
+    for (int index = 0; index < Count(level().answers); ++index) CreateAnswer(index);
     lines_.front().field->Offer();
+  }
+
+  void CreateAnswer(int index) {
+    auto& field = Appear(board().Add<AnswerField>(
+        [this, index](AnswerField&) { CheckAnswer(index); }, ui::kBody.size));
+    field.SetPlaceholder(Tr("Type, then press Enter"));
+    lines_.push_back({&field});
   }
 
   void CheckAnswer(int index) {

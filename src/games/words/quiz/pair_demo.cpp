@@ -37,7 +37,7 @@ Step PairDemo::Play() {
       co_await TapHand(*option);
       co_await slots_[pair]->Receive(option, &stage(), kFlightSeconds);
     }
-    slots_[pair]->ShowVerdict(true);
+    slots_[pair]->WordCompleted(true);
   }
   co_await ShowText(Count(slots_));
 }

@@ -47,10 +47,9 @@ void PairPicker::EnableInteraction() {
   Open();
 }
 
-Step PairPicker::ClearBoard() {
-  co_await ClearInTurn({tiles_.begin(), tiles_.end()});
-  co_await ClearInTurn({slots_.begin(), slots_.end()});
-}
+Step PairPicker::ClearBottomPartItems() { return ClearInTurn({tiles_.begin(), tiles_.end()}); }
+
+Step PairPicker::ClearTopPartItems() { return ClearInTurn({slots_.begin(), slots_.end()}); }
 
 void PairPicker::CheckAnswer(int tile) {
   // Not on pending(): a tile that was tapped in time lands and counts, even if the time runs out.
@@ -66,13 +65,13 @@ Step PairPicker::PlaceTile(int tile) {
   co_await pair.Receive(tiles_[tile], &background(), kFlightSeconds);
   if (round_.is_half_placed()) co_return GoOn();
   co_await Wait(kJudgeDelay);
-  JudgePair();
+  CheckWordMatch();
 }
 
-void PairPicker::JudgePair() {
+void PairPicker::CheckWordMatch() {
   const int pair = round_.pairs_placed() - 1;
   const bool right = round_.IsRight(pair);
-  slots_[pair]->ShowVerdict(right);
+  slots_[pair]->WordCompleted(right);
   SoundVerdict(right);
   OnPairJudged(right);
   // A time-out is already asking the life rule.

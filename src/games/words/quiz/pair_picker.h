@@ -35,8 +35,9 @@ class PairPicker : public QuestionRun {
   void RevealTiles(int tiles_per_turn);
   /// Opens the board and starts the timer.
   void EnableInteraction();
-  /// Takes the tiles away, and then the slots.
-  Step ClearBoard();
+  /// These take the tiles away, and the slots.
+  Step ClearBottomPartItems();
+  Step ClearTopPartItems();
 
   /// Counts the pair, before the life rule sees it.
   virtual void OnPairJudged(bool right) = 0;
@@ -46,7 +47,7 @@ class PairPicker : public QuestionRun {
   bool HasHint() const override { return !round_.Hint().empty(); }
   void CheckAnswer(int tile);
   Step PlaceTile(int tile);
-  void JudgePair();
+  void CheckWordMatch();
   void GoOn();
 
   PairRound round_;

@@ -114,7 +114,7 @@ void SlotPair::SlotOccupied(const WordTile& tile) {
   placed_.push_back(&AddCopy(slot, {.width = kFill, .height = kFill}, tile));
 }
 
-void SlotPair::ShowVerdict(bool right) {
+void SlotPair::WordCompleted(bool right) {
   for (ui::Tile* word : placed_) {
     word->SetFill(right ? ui::kRight : ui::kWrong);
     Swell(*word);

@@ -53,7 +53,7 @@ class SlotPair : public Node {
   /// Uses the tile up and flies a copy of it, drawn on top of `sky`, into that slot.
   Step Receive(WordTile* tile, Node* sky, float seconds);
   /// Colours and marks both words.
-  virtual void ShowVerdict(bool right);
+  virtual void WordCompleted(bool right);
 
  protected:
   const std::vector<ui::Tile*>& placed() const { return placed_; }

@@ -36,7 +36,11 @@ class SentenceMakerController : public PlainPuzzle<SentenceMakerData> {
     Row& row = rows_[index];
     row.isCorrect = FollowsPattern(row.field->text(), level().patternDatas[index]);
     row.field->ShowVerdict(row.isCorrect);
-    if (!row.isCorrect) return;
+    if (row.isCorrect) CheckAllDataStatus();
+  }
+
+  // Solves the level, or leads the player to the first field that is not green.
+  void CheckAllDataStatus() {
     const auto open = std::ranges::find(rows_, false, &Row::isCorrect);
     if (open == rows_.end()) return FinishQuestion(kEnding);
     open->field->Offer();

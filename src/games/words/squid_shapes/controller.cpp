@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "core/settings/volumes.h"
+#include "engine/base/log.h"
 #include "games/words/plain/frame.h"
 #include "games/words/squid_shapes/piece.h"
 
@@ -36,11 +37,11 @@ class SquidController : public PlainPuzzle<SquidLevelData> {
   void CreateQuestion() override {
     state_.emplace(puzzle());
     CreateGrid();
-    CreateTray();
+    SetDragItems();
   }
 
   // With the tallest first, the pieces pack into the fewest rows.
-  void CreateTray() {
+  void SetDragItems() {
     const std::vector<SquidShapeData>& shapes = puzzle().dragShapes;
     std::vector<int> order(shapes.size());
     std::iota(order.begin(), order.end(), 0);
@@ -92,10 +93,13 @@ class SquidController : public PlainPuzzle<SquidLevelData> {
     piece.carried_width = [this] {
       return seats_.front()->WorldRect().width * (1 - kGap / kCellPitch);
     };
-    piece.on_let_go = [this, &piece] {
-      state_->ReturnToTray(piece.index());
-      Seat(piece);
-    };
+    piece.on_let_go = [this, &piece] { SetToBoardPosition(piece); };
+  }
+
+  // Back to its spot in the tray, where it holds no cells.
+  void SetToBoardPosition(SquidDragItem& piece) {
+    state_->ReturnToTray(piece.index());
+    Seat(piece);
   }
 
   static void TakeDrops(Node& node, std::function<void(SquidDragItem&)> take) {
@@ -114,7 +118,11 @@ class SquidController : public PlainPuzzle<SquidLevelData> {
   void Drop(SquidDragItem& piece, int cell) {
     if (state_->Place(piece.index(), cell)) PlaySound("Drop");
     if (!state_->IsTaken(piece.index())) return Seat(piece);
+    ValueMatched(piece);
+  }
 
+  // The piece is in its own place, and turns into letters of the board.
+  void ValueMatched(SquidDragItem& piece) {
     const std::vector<int> cells = state_->CellsOf(piece.index());
     const Texts& letters = puzzle().dragShapes[piece.index()].squidBoxDatas;
     for (int box = 0; box < Count(cells); ++box) {
@@ -123,7 +131,9 @@ class SquidController : public PlainPuzzle<SquidLevelData> {
     }
     piece.Destroy();
     PlayFeedback("Correct");
-    if (state_->IsComplete()) FinishQuestion(kEnding);
+    if (!state_->IsComplete()) return;
+    Log::Debug("Game Completed");
+    FinishQuestion(kEnding);
   }
 
   Node& WriteLetter(int cell, const std::string& letter) {

@@ -25,7 +25,8 @@ class SquidDragItem : public CarriedTile {
   Action on_let_go;
 
  private:
-  struct OtherBox {
+  /// A letter box other than the anchor.
+  struct SquidItem {
     Node* tile;
     SquidBox place;
   };
@@ -36,7 +37,7 @@ class SquidDragItem : public CarriedTile {
   void Resize(float scale);
 
   int index_;
-  std::vector<OtherBox> others_;
+  std::vector<SquidItem> others_;
   Tween resizing_;
 };
 

@@ -27,7 +27,7 @@ class SyllableWordsController : public PlainPuzzle<SyllableWordsData> {
     const bool right = answers_.Take(word);
     trace_->ring().FlashLine(right ? ui::kRight : ui::kWrong);
     if (!right) return PlayFeedback("Wrong");
-    trace_->FillSlot(word);
+    trace_->ShowCurrentFieldData(word);
     if (answers_.all_found()) FinishQuestion(kEnding);
   }
 

@@ -46,7 +46,7 @@ class ThreeLettersController : public PlainPuzzle<ThreeLettersData> {
   }
 
   void CreateQuestion() override {
-    used_.clear();
+    previous_used_words_.clear();
     if (showAllSets_) {
       CreateAllSets();
     } else {
@@ -77,10 +77,10 @@ class ThreeLettersController : public PlainPuzzle<ThreeLettersData> {
 
   void CheckAnswer(const std::string& set, AnswerField& field) {
     const std::string word = Trim(field.text());
-    if (Has(used_, word) || !HoldsSet(word, set) || !dictionary_.Contains(word)) {
+    if (Has(previous_used_words_, word) || !HoldsSet(word, set) || !dictionary_.Contains(word)) {
       return field.ShowVerdict(false);
     }
-    used_.push_back(word);
+    previous_used_words_.push_back(word);
     field.Accept();
     Node& holder = *field.parent();
     if (!showAllSets_ || Count(holder.children()) < kWordsPerSetOfAll) {
@@ -91,7 +91,7 @@ class ThreeLettersController : public PlainPuzzle<ThreeLettersData> {
   const WordList& dictionary_ = engine().Service<Lexicon>().General();
   Node* modes_ = nullptr;
   bool showAllSets_ = false;
-  Texts used_;
+  Texts previous_used_words_;
 };
 
 }  // namespace

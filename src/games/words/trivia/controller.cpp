@@ -21,7 +21,7 @@ constexpr float kOptionsShowTime = 1;
 
 TriviaController::TriviaController()
     : level_(StaticDatas::GetGameLevel()),
-      data_(TriviaDataContainer::Load(engine().assets(), level_)),
+      data_(TriviaDataContainer::GetData(engine().assets(), level_)),
       card_(background().Add<QuestionCard>()),
       options_(AddOptionRow({})) {
   card_.Add<Emoji>(data_.levelIcon, 150).SendToBack();
@@ -81,7 +81,7 @@ void TriviaController::OnStepOn() {
 
 GameModule TriviaGame() {
   return {.create = FactoryOf<TriviaController>(),
-          .count_levels = TriviaDataContainer::GetLevelInfo,
+          .count_levels = TriviaDataContainer::SetLevelInfo,
           .uses_hud = true};
 }
 

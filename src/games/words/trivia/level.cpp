@@ -51,7 +51,7 @@ std::string AfterLabel(const std::vector<std::string>& lines, int index, std::st
 
 }  // namespace
 
-std::vector<TriviaQuestion> ReadTriviaQuestions(std::string_view text) {
+std::vector<TriviaQuestion> SetDataIntoQuestions(std::string_view text) {
   std::vector<std::string> lines = SplitLines(text);
   while (!lines.empty() && lines.back().empty()) lines.pop_back();
 
@@ -77,21 +77,21 @@ std::vector<TriviaQuestion> ReadTriviaQuestions(std::string_view text) {
 
 int TriviaDataContainer::CategoryCount() { return Count(kCategories); }
 
-TriviaData TriviaDataContainer::Load(const Assets& assets, int level) {
+TriviaData TriviaDataContainer::GetData(const Assets& assets, int level) {
   const Category& category = ItemAt(kCategories, level, "trivia category");
   const std::string path = fmt::format("levels/trivia/{}.txt", category.file);
-  TriviaData data{category.name, category.icon, ReadTriviaQuestions(assets.ReadText(path))};
+  TriviaData data{category.name, category.icon, SetDataIntoQuestions(assets.ReadText(path))};
   Require(!data.questionsData.empty(), "{} holds no questions", path);
   return data;
 }
 
-LevelCounts TriviaDataContainer::GetLevelInfo(const Assets& assets) {
+LevelCounts TriviaDataContainer::SetLevelInfo(const Assets& assets) {
   std::vector<LevelDataInfo> levels;
   int all_questions = 0;
   for (const Category& category : kCategories) {
     LevelDataInfo info{category.name, 0, category.icon};
     try {
-      info.totalQuestions = Count(Load(assets, Count(levels)).questionsData);
+      info.totalQuestions = Count(GetData(assets, Count(levels)).questionsData);
     } catch (const DataError& error) {
       Log::Error("trivia category {}: {}", category.name, error.what());
     }

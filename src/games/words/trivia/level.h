@@ -18,7 +18,7 @@ struct TriviaQuestion {
 /// Reads questions of seven lines each: "#Q " and the question, "^ " and the right answer, the
 /// options "A " to "D ", and a separator. A question whose answer is none of its options is logged
 /// and left out; a text of any other shape throws a DataError.
-std::vector<TriviaQuestion> ReadTriviaQuestions(std::string_view text);
+std::vector<TriviaQuestion> SetDataIntoQuestions(std::string_view text);
 
 /// One category of questions, which is one level of the game.
 struct TriviaData {
@@ -30,9 +30,10 @@ struct TriviaData {
 /// The categories, each read from its own file under data/levels/trivia/.
 struct TriviaDataContainer {
   static int CategoryCount();
-  static TriviaData Load(const Assets& assets, int level);
-  /// Titles and question counts. A category that cannot be read is logged and counts no questions.
-  static LevelCounts GetLevelInfo(const Assets& assets);
+  static TriviaData GetData(const Assets& assets, int level);
+  /// Titles and question counts for the level screen. A category that cannot be read is logged and
+  /// counts no questions.
+  static LevelCounts SetLevelInfo(const Assets& assets);
 };
 
 }  // namespace nook::words

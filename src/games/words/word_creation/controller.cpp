@@ -39,6 +39,11 @@ class WordCreationController : public PlainPuzzle<WordCreationData> {
   void CheckAnswer(AnswerField& field) {
     if (field.text().empty()) return WarnOfEmptyBox();
     if (!chain_.Accepts(field.text())) return field.ShowVerdict(false);
+    ReArrangingData(field);
+  }
+
+  // Locks an accepted word into the chain, and goes on to the next link.
+  void ReArrangingData(AnswerField& field) {
     field.Accept();
     chain_.Add(field.text());
     if (chain_.is_complete()) return FinishQuestion(kEnding);

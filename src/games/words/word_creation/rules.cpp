@@ -19,6 +19,10 @@ bool WordChain::Accepts(std::string_view typed) const {
       !GameLogics::CheckVowelExceptOneVowel(word, level_.currentVowelWord)) {
     return false;
   }
+  return SearchWord(word);
+}
+
+bool WordChain::SearchWord(const std::string& word) const {
   return general_.Contains(word) && !proper_nouns_.Contains(word);
 }
 

@@ -20,6 +20,8 @@ class WordChain {
   const Texts& added() const { return added_; }
 
  private:
+  /// Whether it is a word, and not a proper noun.
+  bool SearchWord(const std::string& word) const;
   bool IsLinked(const std::string& word) const;
 
   const WordCreationData& level_;

@@ -28,7 +28,7 @@ class WordRymeController : public PlainPuzzle<WordRymeData> {
   const std::string& given() const { return level().words[question()]; }
 
   void CreateQuestion() override {
-    used_ = {given()};
+    current_rhyme_answers_ = {given()};
     Appear(AddWordCard(board(), given()));
     list_ = &AddFoundWordsList(board());
     CreateNewOption();
@@ -42,17 +42,18 @@ class WordRymeController : public PlainPuzzle<WordRymeData> {
   void CheckAnswer(AnswerField& field) {
     if (field.text().empty()) return;
     const std::string word = Trim(field.text());
-    if (Has(used_, word) || !dictionary_.Contains(word) || !Metaphone::Rhymes(given(), word)) {
+    if (Has(current_rhyme_answers_, word) || !dictionary_.Contains(word) ||
+        !Metaphone::Rhymes(given(), word)) {
       return field.ShowVerdict(false);
     }
-    used_.push_back(word);
+    current_rhyme_answers_.push_back(word);
     field.Accept();
     CreateNewOption();
   }
 
   const WordList& dictionary_ = engine().Service<Lexicon>().General();
   Node* list_ = nullptr;
-  Texts used_;
+  Texts current_rhyme_answers_;
 };
 
 }  // namespace

@@ -25,7 +25,7 @@ class WordTrailController : public PlainPuzzle<WordTrailData> {
 
   void CheckAnswer(const std::string& word) {
     if (!answers_.Take(word)) return;
-    trace_->FillSlot(word);
+    trace_->ShowCurrentFieldData(word);
     if (answers_.all_found()) FinishQuestion(kEnding);
   }
 

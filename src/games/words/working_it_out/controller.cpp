@@ -19,7 +19,7 @@ class WorkingItOutControlller : public PlainPuzzle<WorkingItOutData> {
   void CheckAnswer(AnswerField& field) {
     if (field.text().empty()) return;
     const bool right = level().Accepts(field.text());
-    Log::Info("{} Answer", right ? "correct" : "wrong");
+    Log::Info("{}", right ? "correct Answer" : "wrong Answer");
     if (!right) return;
     field.Accept();
     FinishQuestion(kEnding);

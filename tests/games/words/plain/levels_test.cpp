@@ -195,6 +195,13 @@ TEST_F(PlainLevels, OneWordFitsEachSetOfGaps) {
   }
 }
 
+TEST(PlainLevelRecords, BlanksRoundAGappedWordAndItsAnswerAreIgnored) {
+  const auto word =
+      Json::Parse(R"({"question":" C_T","answer":"CAT "})").As<MissingLetterQuestions>();
+  EXPECT_EQ(word.question, "C_T");
+  EXPECT_EQ(word.answer, "CAT");
+}
+
 TEST_F(PlainLevels, ShadedLettersMakeOneWord) {
   for (const auto& level : All<LetterShuffleData>(40)) {
     const std::string letters = level.ShadedLetters();

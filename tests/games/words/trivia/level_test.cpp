@@ -16,7 +16,7 @@ using testing::Ge;
 using testing::Le;
 
 TEST(TriviaReader, RemovesOnlyTheLabelAtTheStartOfALine) {
-  const auto questions = ReadTriviaQuestions(
+  const auto questions = SetDataIntoQuestions(
       "#Q Which one?\r\n^ Vitamin C tablets\r\nA Iron\r\nB Vitamin C tablets\r\nC A B\r\nD Zinc");
   ASSERT_EQ(questions.size(), 1u);
   EXPECT_EQ(questions[0].currentQuestionData, "Which one?");
@@ -27,7 +27,7 @@ TEST(TriviaReader, RemovesOnlyTheLabelAtTheStartOfALine) {
 
 TEST(TriviaReader, LeavesOutAQuestionWhoseAnswerIsNoOption) {
   LogCapture log;
-  const auto questions = ReadTriviaQuestions(
+  const auto questions = SetDataIntoQuestions(
       "#Q Bad?\n^ a\nA A\nB b\nC c\nD d\n\n#Q Good?\n^ d\nA a\nB b\nC c\nD d\n\n");
   ASSERT_EQ(questions.size(), 1u);
   EXPECT_EQ(questions[0].correctChoice, 3);
@@ -35,14 +35,14 @@ TEST(TriviaReader, LeavesOutAQuestionWhoseAnswerIsNoOption) {
 }
 
 TEST(TriviaReader, RefusesAMisshapenText) {
-  EXPECT_THROW(ReadTriviaQuestions("#Q Cut?\n^ a\nA a\nB b\n"), DataError);
-  EXPECT_THROW(ReadTriviaQuestions("#Q Shifted?\nA a\nB b\nC c\nD d\n^ a\n"), DataError);
+  EXPECT_THROW(SetDataIntoQuestions("#Q Cut?\n^ a\nA a\nB b\n"), DataError);
+  EXPECT_THROW(SetDataIntoQuestions("#Q Shifted?\nA a\nB b\nC c\nD d\n^ a\n"), DataError);
 }
 
 TEST(TriviaLevels, AreWholeBlocksOfDistinctQuestionsWithEvenlySpreadAnswers) {
   std::set<std::string> asked;
   for (int level = 0; level < TriviaDataContainer::CategoryCount(); ++level) {
-    const TriviaData data = TriviaDataContainer::Load(Assets(), level);
+    const TriviaData data = TriviaDataContainer::GetData(Assets(), level);
     SCOPED_TRACE(data.levelName);
     const size_t count = data.questionsData.size();
     EXPECT_GE(count, 30u);
