@@ -29,9 +29,9 @@ Place Whole(std::string name) { return {.name = std::move(name), .width = kFill,
 /// Null for a name that is no page.
 HubPage* AddPage(Node& parent, const std::string& name, Hub& hub) {
   if (name == page::kTasks) return &parent.Add<TaskPage>(hub);
-  if (name == page::kAchievements) return &parent.Add<AchivePage>(hub);
+  if (name == page::kAchievements) return &parent.Add<Achive>(hub);
   if (name == page::kSignIn) return &parent.Add<Activity>(hub);
-  if (name == page::kSkins) return &parent.Add<SkinPage>(hub);
+  if (name == page::kSkins) return &parent.Add<Skin>(hub);
   if (name == page::kConnectLevels) return &parent.Add<Game3Manager>(hub);
   return nullptr;
 }
@@ -70,10 +70,7 @@ void MainScene::InitEvent() {
   Listen(hub_.events.AddExpHandle, [this](bool is_level_up) {
     if (is_level_up) ShowLevelUp();
   });
-  Listen(hub_.events.DoUseProps, [this](bool is_del) {
-    bottom_bar_->SetInteractable(is_del);
-    bottom_bar_->SetOpacity(is_del ? 1 : kDimmed);
-  });
+  Listen(hub_.events.DoUseProps, [this](bool is_del) { OnDoUseProps(is_del); });
   FollowSkin(*this, hub_, [this](const SkinLook& skin) {
     const auto [top, bottom] = skin.has_own_backdrop
                                    ? std::pair(skin.backdrop_top, skin.backdrop_bottom)
@@ -178,6 +175,12 @@ void MainScene::RefreshBars() {
   const bool shows_board = ShownPage() == game_list_ && game_list_->screen() != nullptr;
   player_bar_->SetReturnIcon(shows_board ? "pause" : "arrow_back");
   bottom_bar_->Highlight(current_page_, shows_board);
+}
+
+/// While a prop waits for its target, the other pages are out of reach.
+void MainScene::OnDoUseProps(bool is_del) {
+  bottom_bar_->SetInteractable(is_del);
+  bottom_bar_->SetOpacity(is_del ? 1 : kDimmed);
 }
 
 void MainScene::ShowLevelUp() {

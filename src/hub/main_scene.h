@@ -41,6 +41,7 @@ class MainScene : public Node {
   HubPage* ShownPage() const;
   void ShowCurrentPage();
   void RefreshBars();
+  void OnDoUseProps(bool is_del);
   void ShowLevelUp();
 
   Node& frame_;

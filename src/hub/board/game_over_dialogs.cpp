@@ -39,14 +39,19 @@ GameOverDialog::GameOverDialog(Hub& hub, NumberScreen& screen, int continue_pric
 /// MERGE PLUS asks to be shared, and pays for that once a day; FRANTIC TALLY asks to be rated.
 void GameOverDialog::AddStoreButton(const std::string& address) {
   if (address.empty()) return;
-  const bool shares = screen_.game().id() == GameId::kMergePlus;
-  const auto open = [this, address, shares] {
-    if (!engine().OpenUrl(address) || !shares || !hub_.player.isFirstShare()) return;
-    hub_.player.ResetFirstShare(1);
-    hub_.player.AddDiamond(kGemsPerAward);
-  };
-  buttons().Add<ui::IconButton>({.name = shares ? "Share" : "Rate"}, shares ? "share" : "star",
-                                open, ui::kMist);
+  if (screen_.game().id() == GameId::kMergePlus) {
+    const Action share = [this, address] { OnClickShare(address); };
+    buttons().Add<ui::IconButton>({.name = "Share"}, "share", share, ui::kMist);
+  } else {
+    const Action rate = [this, address] { engine().OpenUrl(address); };
+    buttons().Add<ui::IconButton>({.name = "Rate"}, "star", rate, ui::kMist);
+  }
+}
+
+void GameOverDialog::OnClickShare(const std::string& address) {
+  if (!engine().OpenUrl(address) || !hub_.player.isFirstShare()) return;
+  hub_.player.ResetFirstShare(1);
+  hub_.player.AddDiamond(kGemsPerAward);
 }
 
 void GameOverDialog::OnClickDiamond(int price) {

@@ -15,6 +15,7 @@ class GameOverDialog : public HubDialog {
 
  private:
   void AddStoreButton(const std::string& address);
+  void OnClickShare(const std::string& address);
   void OnClickDiamond(int price);
 
   Hub& hub_;

@@ -81,7 +81,7 @@ void NumberScreen::RefreshMap() {
   effects_->DestroyChildren();
   board_->LoadBlock(game().Map().cells());
   score_->SetStartNumber(style_.score_rolls_in ? 0 : game().Score());
-  ShowScore();
+  RefreshScore();
 }
 
 void NumberScreen::OnClickReturn() {
@@ -143,7 +143,7 @@ Step NumberScreen::PlayChain(std::optional<Merge> merge) {
 Step NumberScreen::PlayMerge(Merge merge) {
   const float pitch = 1 + kPitchPerCombo * static_cast<float>(combo_++);
   PlaySfx(style_.merge_sound, std::min(pitch, kHighestPitch));
-  ShowScore();
+  RefreshScore();
   if (merge.is_new_record) PlayNewNumber(merge.number);
   co_await board_->PlayWave(merge, style_.wave_step);
   if (style_.wave_rest > 0) co_await Wait(style_.wave_rest);
@@ -152,7 +152,7 @@ Step NumberScreen::PlayMerge(Merge merge) {
   OnMerged(combo_);
 }
 
-void NumberScreen::ShowScore() {
+void NumberScreen::RefreshScore() {
   score_->setNum(game().Score());
   best_->SetText("Best " + GroupDigits(game().MaxScore()));
 }

@@ -93,7 +93,7 @@ class NumberScreen : public GameScreen {
   Step PlayMerge(Merge merge);
   void PlayDoubleAni();
   void PlayNewNumber(int number);
-  void ShowScore();
+  void RefreshScore();
 
   Style style_;
   Node& header_;

@@ -30,11 +30,11 @@ void G3BoardGenerator::DestroyMap() {
 }
 
 void G3BoardGenerator::CheckClickPos(int cell) {
-  dragged_color_ = MayTouch(cell) ? board_.Press(cell) : 0;
+  dragged_color_ = HandelGuideClick(cell) ? board_.Press(cell) : 0;
 }
 
 LineChange G3BoardGenerator::CheckDropPos(int cell) {
-  if (dragged_color_ == 0 || !MayTouch(cell)) return LineChange::kNone;
+  if (dragged_color_ == 0 || !HandelGuideClick(cell)) return LineChange::kNone;
   return FollowGuide(board_.DragTo(dragged_color_, cell));
 }
 
@@ -51,7 +51,7 @@ LineChange G3BoardGenerator::GetPrompted() {
   return FollowGuide(LineChange::kJoined);
 }
 
-bool G3BoardGenerator::MayTouch(int cell) const {
+bool G3BoardGenerator::HandelGuideClick(int cell) const {
   if (cell < 0 || cell >= board_.level().size()) return false;
   return guide_color_ == 0 || Has(board_.level().solution[guide_color_ - 1], cell);
 }

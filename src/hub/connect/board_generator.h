@@ -34,7 +34,8 @@ class G3BoardGenerator {
   LineChange GetPrompted();
 
  private:
-  bool MayTouch(int cell) const;
+  /// Whether a cell may be touched: any of the board, but in the guide only those of its step.
+  bool HandelGuideClick(int cell) const;
   LineChange FollowGuide(LineChange change);
 
   HubState& hub_;

@@ -74,11 +74,15 @@ void G3BoardManager::StartNewGame(int level) {
 bool G3BoardManager::StartLevel(int level) {
   if (!model_.StartNewGame(level)) return false;
   is_victory_ = false;
+  ReloadMaps();
+  return true;
+}
+
+void G3BoardManager::ReloadMaps() {
   title_->SetText(fmt::format("Level {}", model_.record()->Level));
   view_->LoadBoard();
   RefreshBoard();
   PlayHandAnimation();
-  return true;
 }
 
 void G3BoardManager::DestroyMap() {

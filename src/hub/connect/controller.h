@@ -30,6 +30,8 @@ class G3BoardManager final : public GameScreen {
   void DestroyMap();
 
  private:
+  /// Builds the view of the level that has just been started.
+  void ReloadMaps();
   bool IsCanClick() const;
   void CheckMouseClick(Vec2 world);
   void CheckMouseDrop(Vec2 world);

@@ -14,6 +14,46 @@ constexpr float kCategoryHeight = 254;
 constexpr float kPlateSide = 180;
 constexpr int kMostStars = 5;
 
+/// The button of a category: its board size, its stars and how much of it has been won.
+class G3Category : public ui::Pressable {
+ public:
+  G3Category(const G3CateroryModel& category, const G3MapData& model, Color accent)
+      : Pressable(ui::kPaper, ui::kCardRadius, Layout::Row(ui::kWideGap, ui::kWideGap)),
+        open_(model.IsCategoryOpen(category.ID)) {
+    if (!open_) SetFill(ui::kShade);
+    AddPlate(model.GetcheckPointByLv(category.ID), accent);
+
+    const int won = model.CountWon(category.ID);
+    Node& middle = face().AddColumn(ui::kGap, {.width = kFill});
+    Node& line = middle.AddRow(12);
+    SetImgStar(line, category.Star);
+    line.AddSpacer();
+    line.Add<Label>(fmt::format("{}/{}", won, category.Count), ui::kNote.WithColor(ink()));
+    middle.Add<ui::ProgressBar>(accent, open_ ? ui::kMist : ui::kShade)
+        .SetFill(Ratio(won, model.GetCheckPointCount(category.ID)));
+    face().Add<Icon>(open_ ? "chevron_right" : "lock", 64, ink());
+  }
+
+ private:
+  Color ink() const { return open_ ? ui::kInk : ui::kSoftWhite; }
+
+  void AddPlate(const std::vector<const LevelModel*>& levels, Color accent) {
+    Node& plate = face().Add<Box>({.width = kPlateSide, .height = kPlateSide},
+                                  open_ ? accent : ui::kShade, 40);
+    if (levels.empty()) return;
+    plate.Add<Label>(fmt::format("{} × {}", levels.front()->Col, levels.front()->Row),
+                     ui::kButtonText.WithColor(open_ ? kWhite : ink()).OneLine());
+  }
+
+  void SetImgStar(Node& line, int stars) const {
+    for (int star = 0; star < std::min(stars, kMostStars); ++star) {
+      line.Add<ui::Star>(56, ui::kHint.WithAlpha(open_ ? 1 : 0.5f));
+    }
+  }
+
+  bool open_;
+};
+
 }  // namespace
 
 Game3Manager::Game3Manager(Hub& hub)
@@ -42,37 +82,11 @@ void Game3Manager::UpdateLv() {
 }
 
 void Game3Manager::AddCategory(const G3CateroryModel& category) {
-  const bool open = model_.IsCategoryOpen(category.ID);
-  const Color accent = LookOfSkin(hub_.player.GetLocalSkinID()).accent;
-  const Color ink = open ? ui::kInk : ui::kSoftWhite;
-  const Color well = open ? ui::kMist : ui::kShade;
-  const std::vector<const LevelModel*> levels = model_.GetcheckPointByLv(category.ID);
-  const int won = model_.CountWon(category.ID);
-
-  auto& button = categories_.content().Add<ui::Pressable>(
-      {.name = fmt::format("Category{}", category.ID),
-       .height = kFill,
-       .min_height = kCategoryHeight},
-      open ? ui::kPaper : ui::kShade, ui::kCardRadius, Layout::Row(ui::kWideGap, ui::kWideGap));
+  auto& button = categories_.content().Add<G3Category>(
+      {.name = fmt::format("Category{}", category.ID), .height = kFill, .min_height = kCategoryHeight},
+      category, model_, LookOfSkin(hub_.player.GetLocalSkinID()).accent);
   button.SetSound("");
   button.SetAction([this, id = category.ID] { DoClickLv(id); });
-
-  Node& plate =
-      button.face().Add<Box>({.width = kPlateSide, .height = kPlateSide}, open ? accent : well, 40);
-  if (!levels.empty()) {
-    plate.Add<Label>(fmt::format("{} × {}", levels.front()->Col, levels.front()->Row),
-                     ui::kButtonText.WithColor(open ? kWhite : ink).OneLine());
-  }
-  Node& middle = button.face().AddColumn(ui::kGap, {.width = kFill});
-  Node& line = middle.AddRow(12);
-  for (int star = 0; star < std::clamp(category.Star, 0, kMostStars); ++star) {
-    line.Add<ui::Star>(56, ui::kHint.WithAlpha(open ? 1 : 0.5f));
-  }
-  line.AddSpacer();
-  line.Add<Label>(fmt::format("{}/{}", won, category.Count), ui::kNote.WithColor(ink));
-  middle.Add<ui::ProgressBar>(accent, well)
-      .SetFill(Ratio(won, model_.GetCheckPointCount(category.ID)));
-  button.face().Add<Icon>(open ? "chevron_right" : "lock", 64, ink);
 }
 
 void Game3Manager::UpdateCheckPoint(int category) {

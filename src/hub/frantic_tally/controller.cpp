@@ -88,7 +88,7 @@ Game2Manager::Game2Manager(Hub& hub)
 
 void Game2Manager::SetPaused(bool paused) {
   paused_ = paused;
-  if (paused) return ShowHint("Paused. Tap the pause button to continue.");
+  if (paused) return ShowTxtTips("Paused. Tap the pause button to continue.");
   ShowGuide();
 }
 
@@ -101,7 +101,7 @@ void Game2Manager::RefreshMap() {
   SetSlide(model_.slide());
   field_->launcher().ShowNext(model_.GetBlood());
   field_->LightUpColumn(Launcher::kNoColumn);
-  ShowCoin();
+  OnRandomCoin();
   ShowGuide();
 }
 
@@ -179,7 +179,7 @@ void Game2Manager::OnClickProp(Prop prop) {
 
 Step Game2Manager::Launch(int cell, int number) {
   const int column = NumberBoard::GetCol(cell);
-  ShowHint("");
+  ShowTxtTips("");
   finger_->Stop();
   field_->LightUpColumn(column);
   PlaySfx("sound_eff_click_1");
@@ -195,7 +195,7 @@ Step Game2Manager::Launch(int cell, int number) {
   const std::optional<Merge> merge = model_.Delete(cell);
   if (model_.TakeCoin(cell)) {
     PlaySparks(effects(), coin_->WorldPosition(), ui::kHint);
-    ShowCoin();
+    OnRandomCoin();
   }
   hub_.tasks.Add(kTaskNumbersPlayed, 1);
   if (merge) co_await PlayChainAndRollCoin(merge);
@@ -212,7 +212,7 @@ Step Game2Manager::PlayChainAndRollCoin(std::optional<Merge> merge) {
   co_await PlayChain(merge);
   if (model_.CoinIndex() != kNoCell) co_return;
   model_.RandomCoinPosition();
-  ShowCoin();
+  OnRandomCoin();
 }
 
 void Game2Manager::DownMap(float seconds) {
@@ -232,7 +232,8 @@ void Game2Manager::SetSlide(float distance) {
   field_->SetSlide(model_.slide());
 }
 
-void Game2Manager::ShowCoin() {
+/// Shows the coin where the model has it, or hides it when there is none.
+void Game2Manager::OnRandomCoin() {
   coin_->KillTweens();
   coin_->SetActive(model_.CoinIndex() != kNoCell);
   if (!coin_->active()) return;
@@ -255,7 +256,7 @@ void Game2Manager::ShowGreetingMessage(int combo) {
 }
 
 /// The rules stand under the hint while the board is empty.
-void Game2Manager::ShowHint(std::string text) {
+void Game2Manager::ShowTxtTips(std::string text) {
   const bool is_empty = std::ranges::max(model_.Map().cells()) == 0;
   hint_card_->SetActive(!text.empty());
   hint_->SetText(std::move(text));
@@ -273,11 +274,11 @@ void Game2Manager::ShowGuide() {
   if (paused_) return;
   if (model_.IsFinishGuide()) {
     finger_->Stop();
-    return ShowHint(started_ ? "" : kGuide[0].text);
+    return ShowTxtTips(started_ ? "" : kGuide[0].text);
   }
   const GuideStep& step = kGuide[guide_step_];
   const bool shows_launcher = guide_step_ + 1 == Count(kGuide);
-  ShowHint(step.text);
+  ShowTxtTips(step.text);
   finger_->PointAt(
       shows_launcher ? field_->SlotOf(step.column) : field_->AboveEndLine(step.column, 1),
       kFingerRiseSeconds);

@@ -41,9 +41,9 @@ class Game2Manager final : public NumberScreen {
   void DownMap(float seconds);
   void BackMap(float distance);
   void SetSlide(float distance);
-  void ShowCoin();
+  void OnRandomCoin();
   void ShowGreetingMessage(int combo);
-  void ShowHint(std::string text);
+  void ShowTxtTips(std::string text);
   float RowsAside() const;
   void ShowGuide();
 

@@ -25,9 +25,9 @@ Launcher::Launcher(Vec2 pitch, Vec2 block_size) : pitch_(pitch) {
 
   SetTouchRole(TouchRole::kArea);
   pointer().carried = false;
-  pointer().on_press = [this](const PointerEvent& event) { Aim(event.position); };
-  pointer().on_drag = [this](const PointerEvent& event) { Aim(event.position); };
-  pointer().on_release = [this](const PointerEvent& event) { Release(event.position); };
+  pointer().on_press = [this](const PointerEvent& event) { OnTouchMoveBox(event.position); };
+  pointer().on_drag = [this](const PointerEvent& event) { OnTouchMoveBox(event.position); };
+  pointer().on_release = [this](const PointerEvent& event) { onTouchEndBox(event.position); };
 }
 
 void Launcher::ShowNext(int number) {
@@ -44,14 +44,14 @@ int Launcher::ColumnAt(Vec2 world) const {
   return std::min(static_cast<int>(local.x / pitch_.x), NumberBoard::kColumns - 1);
 }
 
-void Launcher::Aim(Vec2 world) {
+void Launcher::OnTouchMoveBox(Vec2 world) {
   const int column = ColumnAt(world);
   if (column == kNoColumn || !may_aim()) return;
   next_->SetPosition(CentreOf(column));
   on_aim(column);
 }
 
-void Launcher::Release(Vec2 world) {
+void Launcher::onTouchEndBox(Vec2 world) {
   next_->SetPosition(CentreOf(kRestColumn));
   on_aim(kNoColumn);
   if (ColumnAt(world) != kNoColumn) on_launch(ColumnAt(world));

@@ -24,8 +24,8 @@ class Launcher : public Node {
  private:
   Vec2 CentreOf(int column) const;
   int ColumnAt(Vec2 world) const;
-  void Aim(Vec2 world);
-  void Release(Vec2 world);
+  void OnTouchMoveBox(Vec2 world);
+  void onTouchEndBox(Vec2 world);
 
   Vec2 pitch_;
   NumberBlock* next_ = nullptr;

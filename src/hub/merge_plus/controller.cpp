@@ -25,6 +25,17 @@ constexpr float kAfterPropSeconds = 0.5f;
 constexpr const char* kPropSounds[] = {"", "sound_eff_item_bomb", "sound_eff_item_hammer",
                                        "sound_eff_item_star"};
 
+/// The tip for a player who has sat for a while over the last life number.
+class G1Dialog : public HubDialog {
+ public:
+  G1Dialog(const char* emoji, Action on_bomb, Action on_close)
+      : HubDialog(emoji, "Stuck?", "A bomb clears a block without using up your last number.") {
+    AddClosingIcon("Close", "close", std::move(on_close));
+    const std::string price = GemsText(Game1DataLoader::PriceOf(Prop::kBomb));
+    AddClosingButton("Use a bomb · " + price, std::move(on_bomb)).SetName("UseBomb");
+  }
+};
+
 }  // namespace
 
 Game1Manager::Game1Manager(Hub& hub)
@@ -75,7 +86,7 @@ void Game1Manager::OnMerged(int /*combo*/) {
   const std::vector<int>& lives = model_.BloodList();
   const int slot = life_bar_->count();
   if (IsIndex(lives, slot) && lives[slot] != 0) life_bar_->AddNewLife(lives[slot]);
-  if (model_.HeartIndex() != kNoCell && !heart_) ShowHeart();
+  if (model_.HeartIndex() != kNoCell && !heart_) OnRandomHeart();
 }
 
 void Game1Manager::OnMoveEnded() {
@@ -178,7 +189,8 @@ Step Game1Manager::PlayUseProp(Prop prop, int cell) {
   image.Destroy();
 }
 
-void Game1Manager::ShowHeart() {
+/// Shows the heart that a merge has left.
+void Game1Manager::OnRandomHeart() {
   Node& heart = effects().Add<Emoji>({.name = "Heart", .at = StagePositionOf(model_.HeartIndex())},
                                      "💖", kPitch * 0.7f);
   heart.NewSequence()
@@ -236,17 +248,12 @@ void Game1Manager::CountIdleTime(float seconds) {
 
 void Game1Manager::ShowTip() {
   tip_armed_ = false;
-  auto& tip =
-      hub_.dialogs.show<HubDialog>(DialogManager::BackKey::kCloses, EmojiOf(Prop::kBomb), "Stuck?",
-                                   "A bomb clears a block without using up your last number.");
-  tip.AddClosingIcon("Close", "close", [this] { tip_armed_ = true; });
-  const auto choose_bomb = [this] {
+  const Action choose_bomb = [this] {
     OnClickProp(Prop::kBomb);
     tip_armed_ = false;
   };
-  tip.AddClosingButton("Use a bomb · " + GemsText(Game1DataLoader::PriceOf(Prop::kBomb)),
-                       choose_bomb)
-      .SetName("UseBomb");
+  hub_.dialogs.show<G1Dialog>(DialogManager::BackKey::kCloses, EmojiOf(Prop::kBomb), choose_bomb,
+                              [this] { tip_armed_ = true; });
 }
 
 }  // namespace nook::hub

@@ -38,7 +38,7 @@ class Game1Manager final : public NumberScreen {
   Step PlayUseProp(Prop prop, int cell);
   /// Spends the heart that a chain left, and plays the merges that follow from it.
   Step UseHeart();
-  void ShowHeart();
+  void OnRandomHeart();
   Vec2 StagePositionOf(int cell) const;
 
   void ShowGuide(bool shown);

@@ -44,7 +44,7 @@ constexpr char kRules[] =
 G1BoardManager::G1BoardManager(Hub& hub) : hub_(hub) {
   auto& bar = Add<ui::TopBar>([this] { Leave(page::kMain); }, "How to play");
   bar.right().Add<ui::IconButton>({.name = "Home"}, "home",
-                                  [this] { engine().scenes().Load(kMainMenuScene); });
+                                  [this] { BackToHome(); });
 
   hint_ = &Add<ui::Card>({.height = 280})
                .Add<Label>({.name = "Hint", .height = kFill}, kLessons[0].hint,
@@ -87,6 +87,8 @@ void G1BoardManager::StartGame() {
   hub_.store.SetBool(kMergePlusTutorialKey, true);
   Leave(page::kStartMergePlus);
 }
+
+void G1BoardManager::BackToHome() { engine().scenes().Load(kMainMenuScene); }
 
 void G1BoardManager::Leave(const char* page_name) {
   Destroy();

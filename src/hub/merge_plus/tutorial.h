@@ -27,6 +27,7 @@ class G1BoardManager final : public ui::Page {
   void OnClick();
   void OnEndDragLife(Vec2 world);
   void StartGame();
+  void BackToHome();
   void Leave(const char* page_name);
 
   Step SlideIn();

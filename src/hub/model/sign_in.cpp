@@ -11,23 +11,28 @@ constexpr char kLastStepKey[] = "LocalData_LastLogin";
 constexpr char kStatesKey[] = "LocalData_SignData";
 constexpr char kRolloverKey[] = "LocalData_Timer";
 
+constexpr int kSameDay = 0;
+constexpr int kNextDay = 1;
+constexpr int kChainBroken = -1;
+
 }  // namespace
 
 void LoginData::Initialize() {
   if (!hub_.player.IsNewUser()) RunSerialDay();
 }
 
-void LoginData::RunSerialDay() {
+int LoginData::GetSerialStatus() const {
+  if (GetSerialLoginCount() == 0) return kNextDay;
   const DateTime now = hub_.calendar.Now();
   // A chain whose date was lost goes on, where reading "today" would hold it for ever.
-  const DateTime last_step = ReadDate(hub_.store, kLastStepKey, now.AddDays(-1));
-  const int day = GetSerialLoginCount();
-  const int days_away = day == 0 ? 1 : now.DaysSince(last_step);
-  if (days_away == 1) {
-    if (!FirstClaimableDay()) StepTo(day % kDays + 1);
-  } else if (days_away != 0) {
-    StepTo(1);
-  }
+  const int days_away = now.DaysSince(ReadDate(hub_.store, kLastStepKey, now.AddDays(-1)));
+  return days_away == kSameDay || days_away == kNextDay ? days_away : kChainBroken;
+}
+
+void LoginData::RunSerialDay() {
+  const int status = GetSerialStatus();
+  if (status == kChainBroken) StepTo(1);
+  if (status == kNextDay && !FirstClaimableDay()) StepTo(GetSerialLoginCount() % kDays + 1);
 }
 
 std::optional<int> LoginData::FirstClaimableDay() const {

@@ -37,6 +37,8 @@ class LoginData {
   Signal<> changed;
 
  private:
+  /// How today stands to the last step of the chain: the same day, the next one, or neither.
+  int GetSerialStatus() const;
   std::vector<int> GetSignInData() const;
   void SetSignInData(int day, DayState state);
   void StepTo(int day);

@@ -106,7 +106,10 @@ Activity::Activity(Hub& hub) : HubPage(hub, kTitle, kExplanation) {
 }
 
 void Activity::OnClickButton(int day) {
-  if (!hub_.login.Claim(day)) return;
+  if (hub_.login.Claim(day)) ShowAwards(day);
+}
+
+void Activity::ShowAwards(int day) {
   hub_.dialogs.show<ActivityDialog>(BackKey::kCloses, *hub_.configs.TActivitys.Find(day));
 }
 

@@ -11,6 +11,7 @@ class Activity final : public HubPage {
 
  private:
   void OnClickButton(int day);
+  void ShowAwards(int day);
 };
 
 /// Shows the same days in a dialog, if one can be claimed and the player is not new today.

@@ -32,9 +32,12 @@ GameList::GameList(Hub& hub, Action on_play)
       finger_(welcome_.play_button().Add<GuideFinger>({.at = Vec2{}})) {
   Show(nullptr);
   if (hub.player.isFirstGame()) hub.player.SetFristGame();
-  Listen(hub.events.DoGoHome, [this] {
-    LoadGame(hub_.player.GetSavedGameID(), hub_.player.GetScore(GameId::kConnect), false);
-  });
+  Listen(hub.events.DoGoHome, [this] { Init(); });
+}
+
+void GameList::Init() {
+  LoadGame(hub_.player.GetSavedGameID(), hub_.player.GetScore(GameId::kConnect),
+           /*is_page_in=*/false);
 }
 
 void GameList::LoadGame(GameId id, int level, bool is_page_in) {

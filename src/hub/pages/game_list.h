@@ -37,6 +37,8 @@ class GameList final : public HubPage {
   void StopGuideAni();
 
  private:
+  /// Opens the saved game again.
+  void Init();
   GameScreen& CreateScreen(GameId id);
   void OnEnable() override { Show(screen_); }
   void Show(GameScreen* screen);

@@ -168,14 +168,14 @@ void TaskPage::OnClickButton(int id) {
   if (hub_.tasks.Finish(id)) hub_.player.AddDiamond(hub_.configs.TTasks.Find(id)->Item);
 }
 
-AchivePage::AchivePage(Hub& hub) : ProgressPage(hub, "Achievements") {
+Achive::Achive(Hub& hub) : ProgressPage(hub, "Achievements") {
   for (int type = kLevelsGained; type <= kHighestFranticTally; ++type) {
     if (hub.achievements.TierOf(type) != nullptr) AddProgressRow(type);
   }
   Listen(hub.events.OnRefreshAchiveHandle, [this](int) { Refresh(); });
 }
 
-void AchivePage::BindDataToUI(int type, ProgressRow& row) {
+void Achive::BindDataToUI(int type, ProgressRow& row) {
   const TAchive& tier = *hub_.achievements.TierOf(type);
   const LocalData& record = *hub_.achievements.Get(type);
   row.Show({.emoji = IconOf(tier),
@@ -188,7 +188,7 @@ void AchivePage::BindDataToUI(int type, ProgressRow& row) {
            LookOfSkin(hub_.player.GetLocalSkinID()));
 }
 
-void AchivePage::OnClickButton(int type) {
+void Achive::OnClickButton(int type) {
   const ProgressStatus status = hub_.achievements.Get(type)->status;
   if (status == ProgressStatus::kRunning) return hub_.Toast(message::kAchievementRunning);
   if (status == ProgressStatus::kClaimed) return hub_.Toast(message::kAchievementDone);

@@ -45,9 +45,9 @@ class TaskPage final : public ProgressPage {
 };
 
 /// The achievements, each at the tier that it has come to.
-class AchivePage final : public ProgressPage {
+class Achive final : public ProgressPage {
  public:
-  explicit AchivePage(Hub& hub);
+  explicit Achive(Hub& hub);
 
  private:
   void BindDataToUI(int type, ProgressRow& row) override;

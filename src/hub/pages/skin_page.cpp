@@ -29,21 +29,45 @@ void AddStatus(Node& row, const char* icon, std::string text, Color fill) {
   pill.Add<Label>(std::move(text), ui::kNote.WithColor(ui::InkOn(fill)).OneLine());
 }
 
+/// Offers a locked skin for gems. A skin that is bought is put on at once.
+class SkinUnLock : public HubDialog {
+ public:
+  SkinUnLock(Hub& hub, int skin)
+      : HubDialog("", fmt::format("Unlock {}?", LookOfSkin(skin).name)), hub_(hub), skin_(skin) {
+    const SkinLook& look = LookOfSkin(skin);
+    AddPreview(body(), look);
+    AddClosingIcon("Close", "close", {});
+    buttons().Add<ui::Button>({.name = "Buy", .width = kFill}, "Buy · " + GemsText(look.price),
+                              [this] { OnClickBuy(); });
+  }
+
+ private:
+  void OnClickBuy() {
+    if (!hub_.Charge(LookOfSkin(skin_).price)) return;
+    hub_.player.SetSkinData(skin_, SkinStatus::kOwned);
+    hub_.player.SetLocalSkinID(skin_);
+    Destroy();
+  }
+
+  Hub& hub_;
+  int skin_;
+};
+
 }  // namespace
 
-SkinPage::SkinPage(Hub& hub)
+Skin::Skin(Hub& hub)
     : HubPage(hub, "Skins", "Choose the colours of the number games."),
       cards_(AddColumn(ui::kWideGap, {.height = kFill})) {
   Listen(hub.events.DoTransiformSkin, [this] { InitUI(); });
 }
 
-void SkinPage::InitUI() {
+void Skin::InitUI() {
   cards_.DestroyChildren();
   int skin = 0;
   for (const SkinStatus status : hub_.player.GetSkinData()) AddSkin(++skin, status);
 }
 
-void SkinPage::AddSkin(int skin, SkinStatus status) {
+void Skin::AddSkin(int skin, SkinStatus status) {
   const SkinLook& look = LookOfSkin(skin);
   auto& card =
       cards_.Add<ui::Pressable>({.name = fmt::format("Skin{}", skin), .height = kFill}, ui::kPaper,
@@ -61,25 +85,12 @@ void SkinPage::AddSkin(int skin, SkinStatus status) {
   }
 }
 
-void SkinPage::OnClickSkin(int skin) {
-  if (hub_.player.GetSkinData()[skin - 1] == SkinStatus::kLocked) return OfferSkin(skin);
-  hub_.player.SetLocalSkinID(skin);
-}
-
-void SkinPage::OfferSkin(int skin) {
-  const SkinLook& look = LookOfSkin(skin);
-  auto& dialog = hub_.dialogs.show<HubDialog>(DialogManager::BackKey::kCloses, "",
-                                              fmt::format("Unlock {}?", look.name));
-  AddPreview(dialog.body(), look);
-  dialog.AddClosingIcon("Close", "close", {});
-  const auto buy = [this, skin, price = look.price] {
-    if (!hub_.Charge(price)) return;
-    hub_.player.SetSkinData(skin, SkinStatus::kOwned);
+void Skin::OnClickSkin(int skin) {
+  if (hub_.player.GetSkinData()[skin - 1] == SkinStatus::kLocked) {
+    hub_.dialogs.show<SkinUnLock>(DialogManager::BackKey::kCloses, hub_, skin);
+  } else {
     hub_.player.SetLocalSkinID(skin);
-    hub_.dialogs.Close();
-  };
-  dialog.buttons().Add<ui::Button>({.name = "Buy", .width = kFill}, "Buy · " + GemsText(look.price),
-                                   buy);
+  }
 }
 
 }  // namespace nook::hub

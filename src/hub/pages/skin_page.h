@@ -5,16 +5,15 @@
 namespace nook::hub {
 
 /// The page on which a skin is chosen or bought. Their cards are named "Skin1" and "Skin2".
-class SkinPage final : public HubPage {
+class Skin final : public HubPage {
  public:
-  explicit SkinPage(Hub& hub);
+  explicit Skin(Hub& hub);
 
  private:
   void OnEnable() override { InitUI(); }
   void InitUI();
   void AddSkin(int skin, SkinStatus status);
   void OnClickSkin(int skin);
-  void OfferSkin(int skin);
 
   Node& cards_;
 };

@@ -54,14 +54,8 @@ PlayerBar::PlayerBar(Hub& hub, Node& sky, Action on_return)
   InitUI();
 
   Listen(hub.events.AddExpHandle, [this](bool) { LoadExpUI(); });
-  Listen(hub.events.GetDiamondHandle, [this](int, bool is_play_ani) {
-    PlaySfx("sound_eff_coin");
-    is_play_ani ? PlayGEMAni() : LoadDiamondUI();
-  });
-  Listen(hub.events.ConsumeDiamondHandle, [this](int) {
-    PlaySfx("sound_eff_coin");
-    LoadDiamondUI();
-  });
+  Listen(hub.events.GetDiamondHandle, [this](int, bool is_play_ani) { OnGetDiamond(is_play_ani); });
+  Listen(hub.events.ConsumeDiamondHandle, [this](int) { OnConsumeGEM(); });
   Listen(hub.events.AdsHandle, [&video](const std::string& timer, bool is_watch) {
     video.OnRefreshAdsTimer(timer, is_watch);
   });
@@ -74,6 +68,16 @@ void PlayerBar::InitUI() {
 }
 
 void PlayerBar::LoadDiamondUI() { gems_->setNum(hub_.player.gems()); }
+
+void PlayerBar::OnGetDiamond(bool is_play_ani) {
+  PlaySfx("sound_eff_coin");
+  is_play_ani ? PlayGEMAni() : LoadDiamondUI();
+}
+
+void PlayerBar::OnConsumeGEM() {
+  PlaySfx("sound_eff_coin");
+  LoadDiamondUI();
+}
 
 void PlayerBar::LoadExpUI() {
   level_->SetText(std::to_string(hub_.player.lv()));

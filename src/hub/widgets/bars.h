@@ -25,6 +25,8 @@ class PlayerBar : public Node {
   void InitUI();
 
  private:
+  void OnGetDiamond(bool is_play_ani);
+  void OnConsumeGEM();
   void LoadExpUI();
   void PlayGEMAni();
 

@@ -66,10 +66,17 @@ VideoTimer::VideoTimer()
 void VideoTimer::OnRefreshAdsTimer(const std::string& timer, bool is_watch) {
   SetActive(true);
   timer_.SetText(timer);
+  StopAdsTipsAni();
+  if (is_watch) PlayAdsTipAni();
+}
+
+void VideoTimer::StopAdsTipsAni() {
   icon_.KillTweens();
   icon_.SetScale(1);
   icon_.SetRotation(0);
-  if (!is_watch) return;
+}
+
+void VideoTimer::PlayAdsTipAni() {
   const Sequence wobble = icon_.NewSequence();
   wobble.Append(icon_.ScaleTo(1.2f, 1).Eased(Ease::kLinear).Loops(2, Loop::kYoyo));
   for (const Turn& turn : kWobble) {

@@ -52,6 +52,9 @@ class VideoTimer : public Node {
   void OnRefreshAdsTimer(const std::string& timer, bool is_watch);
 
  private:
+  void StopAdsTipsAni();
+  void PlayAdsTipAni();
+
   Icon& icon_;
   Label& timer_;
 };
