@@ -125,10 +125,10 @@ void NumberBoxController::AddNumber(int tile_id) {
   Node& token = *tokens_.front();
   token.KillTweens();
   token.MoveTo(CentreOf(*cell), kFlightSeconds).From(kFirstSlot);
-  After(kFlightSeconds, [this] { SpendToken(); });
+  After(kFlightSeconds, [this] { OnComplete1(); });
 }
 
-void NumberBoxController::SpendToken() {
+void NumberBoxController::OnComplete1() {
   tokens_.front()->KillTweens();
   tokens_.front()->SetPosition(kFirstSlot);
   const std::optional<int> sum = game_.AddNumber(chosen_tile_);

@@ -34,7 +34,8 @@ class NumberBoxController : public Node {
   void ShowTokens();
 
   void AddNumber(int tile_id);
-  void SpendToken();
+  /// The end of a flight: spends the first token on the chosen tile.
+  void OnComplete1();
 
   Game game_;
   Node* board_ = nullptr;

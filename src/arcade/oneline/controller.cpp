@@ -32,11 +32,14 @@ void WindowManager::OnStart() {
 }
 
 void WindowManager::AddPack(const LevelPackModule& pack) {
-  ModeButton& button = mode_window_.AddMode(NameOf(pack.packType), [this, pack] {
-    current_pack_ = pack;
-    mode_window_.PlayButtonTween([this] { OpenWindow(WindowName::LEVELS); });
-  });
+  ModeButton& button =
+      mode_window_.AddMode(NameOf(pack.packType), [this, pack] { GotoSelectLevel(pack); });
   button.SetProgress(Count(game_.GetListLevelPassed(pack)), pack.LevelsCount);
+}
+
+void WindowManager::GotoSelectLevel(const LevelPackModule& pack) {
+  current_pack_ = pack;
+  mode_window_.PlayButtonTween([this] { OpenWindow(WindowName::LEVELS); });
 }
 
 void WindowManager::OpenWindow(WindowName name) {

@@ -18,6 +18,7 @@ class WindowManager : public Node {
 
  private:
   void AddPack(const LevelPackModule& pack);
+  void GotoSelectLevel(const LevelPackModule& pack);
   void OpenWindow(WindowName name);
 
   GameManager& game_;

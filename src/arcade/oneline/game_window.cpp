@@ -25,7 +25,7 @@ GW_GAME_PLAY::GW_GAME_PLAY(GameManager& game, Action back_to_level_select)
     : game_(game), back_to_level_select_(std::move(back_to_level_select)) {
   BuildPage();
   popup_win_ = &Add<PopUpWin>(
-      kRankBar, [this] { StartNewGame(pack_, level_ + 1); }, back_to_level_select_, "arrow_back");
+      kRankBar, [this] { NextLevelOnLinePuzzle(); }, back_to_level_select_, "arrow_back");
   store_ = &Add<StoreController>();
   Listen(board_->won, [this] {
     PlayConfetti(*this, board_->WorldPosition());
@@ -59,10 +59,7 @@ void GW_GAME_PLAY::StartNewGame(PackType pack, int level) {
     pending_ = After(kMissingLevelDelay, back_to_level_select_);
     return;
   }
-  top_bar_->SetTitle(fmt::format("Level {}", level));
-  pack_label_->SetText(std::string(NameOf(pack)));
-  // Every pack is open from the start, so any of them may be where a player begins.
-  rule_->SetActive(level == 1);
+  InitInfo();
   if (engine().config().Get("oneLineLevelEditor", false)) {
     board_->CreateLevelEditorBoard(board->columns, board->rows);
     return;
@@ -70,6 +67,15 @@ void GW_GAME_PLAY::StartNewGame(PackType pack, int level) {
   board_->StartNewGame(*board);
   if (pack == PackType::Beginner && level == 1) board_->ShowFinger();
 }
+
+void GW_GAME_PLAY::InitInfo() {
+  top_bar_->SetTitle(fmt::format("Level {}", level_));
+  pack_label_->SetText(std::string(NameOf(pack_)));
+  // Every pack is open from the start, so any of them may be where a player begins.
+  rule_->SetActive(level_ == 1);
+}
+
+void GW_GAME_PLAY::NextLevelOnLinePuzzle() { StartNewGame(pack_, level_ + 1); }
 
 void GW_GAME_PLAY::OnDisable() {
   pending_.Kill();

@@ -22,6 +22,9 @@ class GW_GAME_PLAY : public ui::TweenContoller {
 
  private:
   void BuildPage();
+  /// Labels the window for the level in play.
+  void InitInfo();
+  void NextLevelOnLinePuzzle();
   /// Between a win and its pop-up, which records it, the controls do nothing.
   Action UnlessWon(Action action) const;
   void Hint();

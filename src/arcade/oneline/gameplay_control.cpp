@@ -152,8 +152,7 @@ void OneLineGameplayControl::Clear() {
   editing_ = false;
   audio_pitch_ = kLowestPitch;
   stroke_.KillTweens();
-  finger_.KillTweens();
-  finger_.SetActive(false);
+  HideFinger();
 }
 
 void OneLineGameplayControl::Hint() {
@@ -169,6 +168,11 @@ void OneLineGameplayControl::ShowFinger() {
   finger_.SetActive(true);
   finger_.SetPosition(way.front());
   finger_.MoveAlong(way, kFingerSeconds).Eased(Ease::kLinear).Delay(kFingerDelay).Loops(kForever);
+}
+
+void OneLineGameplayControl::HideFinger() {
+  finger_.KillTweens();
+  finger_.SetActive(false);
 }
 
 void OneLineGameplayControl::Press(Vec2 point) {
@@ -209,8 +213,7 @@ void OneLineGameplayControl::Enter(int cell) {
 void OneLineGameplayControl::CheckWin() {
   if (!IsWon()) return;
   drag_.reset();
-  finger_.KillTweens();
-  finger_.SetActive(false);
+  HideFinger();
   PlaySound("levelSuccess");
   for (int cell = 0; cell < Count(blocks_); ++cell) {
     blocks_[cell]->Ripple(static_cast<float>(cell) * kRippleStagger);

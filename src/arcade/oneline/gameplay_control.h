@@ -52,6 +52,7 @@ class OneLineGameplayControl : public FitBox {
   Signal<> won;
 
  private:
+  void HideFinger();
   void Press(Vec2 point);
   void DragTo(Vec2 point);
   void Release();

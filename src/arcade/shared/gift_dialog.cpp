@@ -8,12 +8,12 @@ namespace nook::arcade {
 GamePlayPriceDialog::GamePlayPriceDialog()
     : Dialog("🎁", "", "Here are some hints to celebrate."),
       claim_(body().Add<ui::Button>({.name = "Claim"}, fmt::format("Claim {} hints", kHintAmount),
-                                    [this] { Pay(kHintAmount); })),
+                                    [this] { OnClaimButtonClicked(); })),
       watch_2x_(body().Add<ui::Button>(
           {.name = "Double"}, fmt::format("Watch a video for {}", 2 * kHintAmount),
           [this] { On2xButtonClicked(); }, ui::kHint, "smart_display")) {
   claim_.BringToFront();
-  claim_.OnBack([this] { Pay(kHintAmount); });
+  claim_.OnBack([this] { OnClaimButtonClicked(); });
 }
 
 void GamePlayPriceDialog::Show(int rank) {
@@ -24,12 +24,14 @@ void GamePlayPriceDialog::Show(int rank) {
 
 void GamePlayPriceDialog::On2xButtonClicked() {
   SetPressable(false);
-  // Only whether the video was earned counts here: neither its type nor its amount does.
-  const auto answered = [this](int amount) {
-    SetPressable(true);
-    if (amount != 0) Pay(2 * kHintAmount);
-  };
+  const auto answered = [this](int amount) { OnRewardAdsCompleted(amount); };
   AdsManager::Instance().ShowRewardBasedVideo(*this, answered, VideoRewardType::LIVES);
+}
+
+/// Only whether the video was earned counts here: neither its type nor its amount does.
+void GamePlayPriceDialog::OnRewardAdsCompleted(int amount) {
+  SetPressable(true);
+  if (amount != 0) Pay(2 * kHintAmount);
 }
 
 void GamePlayPriceDialog::Pay(int hints) {

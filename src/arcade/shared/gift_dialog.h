@@ -14,7 +14,9 @@ class GamePlayPriceDialog : public ui::Dialog {
   void Show(int rank);
 
  private:
+  void OnClaimButtonClicked() { Pay(kHintAmount); }
   void On2xButtonClicked();
+  void OnRewardAdsCompleted(int amount);
   void Pay(int hints);
   void SetPressable(bool pressable);
 

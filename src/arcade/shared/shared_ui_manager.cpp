@@ -31,13 +31,15 @@ void PopUpPanel::SetViewModel(const ViewModel& model) {
   dialog().SetMessage(model.Message);
   dialog().buttons().DestroyChildren();
   for (const ViewModel::Button& button : model.Buttons) {
-    const Action on_click = [this, callback = button.Callback] {
-      Exit();
-      Call(callback);
-    };
+    const Action on_click = [this, callback = button.Callback] { OnClickButton(callback); };
     AddButton(button.Title, on_click, &button == &model.Buttons.back() ? kAction : kMist);
     if (&button == &model.Buttons.front()) dialog().OnBack(on_click);
   }
+}
+
+void PopUpPanel::OnClickButton(const Action& callback) {
+  Exit();
+  Call(callback);
 }
 
 void PopUpPanel::ShowAsConfirmation(std::string title, std::string message,
@@ -70,12 +72,13 @@ ConsentPanel::ConsentPanel()
 }
 
 PausePanel::PausePanel() : DialogPanel("☕", "Paused", "Take your time.") {
-  const Action go_to_menu = [] {
-    Log::Info("Go to menu");
-    SharedUIManager::Instance().LoadMainMenu();
-  };
-  AddButton("Menu", go_to_menu, kMist);
+  AddButton("Menu", OnClickMenuButton, kMist);
   AddButton("Resume", [this] { Exit(); }).OnBack([this] { Exit(); });
+}
+
+void PausePanel::OnClickMenuButton() {
+  Log::Info("Go to menu");
+  SharedUIManager::Instance().LoadMainMenu();
 }
 
 RatingPopUp::RatingPopUp()

@@ -29,6 +29,9 @@ class PopUpPanel : public DialogPanel {
   void ShowAsConfirmation(std::string title, std::string message,
                           const std::function<void(bool)>& callback);
   void ShowAsInfo(std::string title, std::string message, Action on_close = {});
+
+ private:
+  void OnClickButton(const Action& callback);
 };
 
 /// Covers the change from one scene to another.
@@ -50,6 +53,9 @@ class ConsentPanel : public DialogPanel {
 class PausePanel : public DialogPanel {
  public:
   PausePanel();
+
+ private:
+  static void OnClickMenuButton();
 };
 
 /// Asks for a rating in the store.

@@ -71,13 +71,17 @@ void PopUpWin::BuildRankBar() {
 void PopUpWin::GameWin(int level, bool first_win) {
   ++count_;
   dialog_.SetTitle(fmt::format("Level {} complete!", level));
+  ShowActiveDialog();
+  CheckForGift(first_win);
+}
+
+void PopUpWin::ShowActiveDialog() {
   (engine().random().Chance(0.5f) ? watch_ads_button_ : next_level_button_)->SendToBack();
   for (Button* button : {watch_ads_button_, next_level_button_}) {
     button->KillTweens();
     button->SetScale(0);
   }
   dialog_.Open();
-  CheckForGift(first_win);
 }
 
 void PopUpWin::GameLoose() {
@@ -126,7 +130,10 @@ void PopUpWin::CheckForGift(bool first_win) {
 void PopUpWin::OnBarFilled(bool rank_rose) {
   StoreGain();
   ScaleBtn();
-  if (!rank_rose) return;
+  if (rank_rose) GiveGift();
+}
+
+void PopUpWin::GiveGift() {
   ShowRank();
   gift_.Show(StaticDatas::PlayerRank());
   PlaySound("CorrectScore");

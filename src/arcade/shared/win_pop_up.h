@@ -44,9 +44,12 @@ class PopUpWin : public Node {
 
   void BuildRankBar();
   void BuildButtons();
+  /// Opens the dialog with its two buttons in a random order, and not yet grown in.
+  void ShowActiveDialog();
   float LoadProgress() const;
   void CheckForGift(bool first_win);
   void OnBarFilled(bool rank_rose);
+  void GiveGift();
   void StoreGain();
   void ShowRank();
   void ScaleBtn();

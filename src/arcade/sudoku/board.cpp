@@ -54,7 +54,7 @@ bool Board::Undo() {
 
 DataBlock& Board::AddState() {
   DataBlock& cell = game_.blocks[*selected_];
-  states_.push_back({{{*selected_, cell.num, cell.hintNum}}});
+  states_.emplace_back().AddBlockState(*selected_, cell);
   return cell;
 }
 
@@ -62,7 +62,7 @@ void Board::RemovePeerNotes(int digit) {
   for (int index = 0; index < kCellCount; ++index) {
     DataBlock& peer = game_.blocks[index];
     if (!ArePeers(*selected_, index) || !peer.hintNum[digit - 1]) continue;
-    states_.back().blockStates.push_back({index, peer.num, peer.hintNum});
+    states_.back().AddBlockState(index, peer);
     peer.hintNum[digit - 1] = false;
   }
 }

@@ -16,6 +16,10 @@ struct BlockState {
 
 /// One undo step: the cell that was acted on, then each peer that lost a note.
 struct State {
+  void AddBlockState(int index, const DataBlock& cell) {
+    blockStates.push_back({index, cell.num, cell.hintNum});
+  }
+
   std::vector<BlockState> blockStates;
 };
 
@@ -28,7 +32,7 @@ class Board {
 
   const DataGame& game() const { return game_; }
   const DataBlock& block(int cell) const { return game_.blocks[cell]; }
-  std::optional<int> selected() const { return selected_; }
+  std::optional<int> CurrentSelected() const { return selected_; }
 
   void Select(int cell) { selected_ = cell; }
   void DeSelectAll() { selected_.reset(); }

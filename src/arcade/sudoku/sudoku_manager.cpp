@@ -74,7 +74,7 @@ void SudokuManager::LoadGame(const DataGame& game, int level) {
   board_.Load(game);
   has_level_ = true;
   settings_.SetLastLoaded(level);
-  SaveAndRepaint();
+  SaveSudoku();
   loaded.Emit();
   if (!settings_.IsGamePause()) sequence_ = Run(PlayNewGameAnimation());
 }
@@ -93,7 +93,7 @@ void SudokuManager::SetNumber(int digit) {
   } else if (board_.SetNumber(digit, settings_.IsOn(Option::AutoRemoveNotes))) {
     PlaySound("sound_edit_value");
   }
-  SaveAndRepaint();
+  SaveSudoku();
 }
 
 void SudokuManager::PencilClick() {
@@ -105,7 +105,7 @@ void SudokuManager::PencilClick() {
 void SudokuManager::EraserClick() {
   if (!board_.CanEditSelected()) return;
   board_.Erase();
-  SaveAndRepaint();
+  SaveSudoku();
 }
 
 void SudokuManager::GetHint() {
@@ -116,11 +116,11 @@ void SudokuManager::GetHint() {
   if (!board_.CanHintSelected()) return;
   Wallet::SpendHints(kHintCost);
   board_.RevealAnswer(settings_.IsOn(Option::AutoRemoveNotes));
-  SaveAndRepaint();
+  SaveSudoku();
 }
 
 void SudokuManager::OnUndoAction() {
-  if (board_.Undo()) SaveAndRepaint();
+  if (board_.Undo()) SaveSudoku();
 }
 
 void SudokuManager::SetPaused(bool paused) {
@@ -129,7 +129,7 @@ void SudokuManager::SetPaused(bool paused) {
   UpdateAllBlockUI();
 }
 
-void SudokuManager::SaveAndRepaint() {
+void SudokuManager::SaveSudoku() {
   settings_.SetSavedGame(board_.game());
   UpdateAllBlockUI();
 }
@@ -138,10 +138,10 @@ void SudokuManager::PlaySound(std::string_view name) const {
   if (settings_.IsOn(Option::IsSound)) nook::PlaySound(name);
 }
 
-void SudokuManager::UpdateTheme() { grid_.SetTheme(theme()); }
+void SudokuManager::UpdateTheme() { grid_.SetTheme(CurrentTheme()); }
 
 void SudokuManager::UpdateAllBlockUI() {
-  const Theme& colors = theme();
+  const Theme& colors = CurrentTheme();
   const Grid digits = board_.game().Digits();
   const bool show_clashes = settings_.IsOn(Option::HighlightDuplicate);
   const bool covered = settings_.IsGamePause();
@@ -161,14 +161,15 @@ void SudokuManager::UpdateAllBlockUI() {
 }
 
 Color SudokuManager::BackgroundOf(int cell, bool clashes) const {
-  const std::optional<int> selected = board_.selected();
-  if (clashes) return theme().boxWithWorngNum;
-  if (!selected) return theme().boxNormalColor;
-  if (cell == *selected) return theme().boxSelectedColor;
+  const std::optional<int> selected = board_.CurrentSelected();
+  if (clashes) return CurrentTheme().boxWithWorngNum;
+  if (!selected) return CurrentTheme().boxNormalColor;
+  if (cell == *selected) return CurrentTheme().boxSelectedColor;
   const int digit = board_.block(cell).num;
   const bool same_digit = digit != 0 && digit == board_.block(*selected).num &&
                           settings_.IsOn(Option::HighlightIdenticalNumbers);
-  return same_digit || ArePeers(cell, *selected) ? theme().boxHighlight : theme().boxNormalColor;
+  return same_digit || ArePeers(cell, *selected) ? CurrentTheme().boxHighlight
+                                                 : CurrentTheme().boxNormalColor;
 }
 
 void SudokuManager::EndSequence() {
@@ -184,7 +185,7 @@ void SudokuManager::RecordWin() {
 }
 
 void SudokuManager::BlockAnimUpperBg(int cell) {
-  grid_.block(cell).Flash(theme().darkColor, theme().boxNormalColor);
+  grid_.block(cell).Flash(CurrentTheme().darkColor, CurrentTheme().boxNormalColor);
 }
 
 Step SudokuManager::PlayNewGameAnimation() {
@@ -200,7 +201,7 @@ Step SudokuManager::PlayNewGameAnimation() {
 
 Step SudokuManager::ShowGameOverPopup() {
   const Win win{settings_.GameMode(), settings_.GameTime()};
-  const int centre = board_.selected().value_or(0);
+  const int centre = board_.CurrentSelected().value_or(0);
   unrecorded_win_ = win;
   revealing_ = false;
   settings_.SetGamePause(true);

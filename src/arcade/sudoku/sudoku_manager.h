@@ -56,10 +56,11 @@ class SudokuManager : public FitBox {
 
   bool LoadGame(int level);
   void LoadGame(const DataGame& game, int level);
-  void SaveAndRepaint();
+  /// Follows every change of the board: stores it, and repaints it.
+  void SaveSudoku();
   void PlaySound(std::string_view name) const;
 
-  const Theme& theme() const { return kThemes[settings_.SelectedTheme()]; }
+  const Theme& CurrentTheme() const { return kThemes[settings_.SelectedTheme()]; }
   Color BackgroundOf(int cell, bool clashes) const;
 
   void EndSequence();

@@ -18,8 +18,8 @@ GamePlayPanel::GamePlayPanel(const Action& on_back) {
   // The board keeps its own distance from the edges of the screen.
   board_ = &page.Add<LevelManager>({.height = kFill, .margin = {-kMargin, 0}});
 
-  const Action restart = [this] { Load({board_->mode(), board_->level()}); };
-  const Action menu = [this] { engine().scenes().Load(kMainMenuScene); };
+  const Action restart = [this] { OnClickRestart(); };
+  const Action menu = [this] { OnClickMenu(); };
   Node& buttons = page.AddRow(kGap);
   buttons.Add<Button>({.width = kFill}, "Restart", UnlessOver(restart), kPaper, "replay");
   buttons.Add<Button>({.width = kFill}, "Menu", UnlessOver(menu), kPaper, "home");
@@ -30,6 +30,10 @@ void GamePlayPanel::Load(LoadGameData data) {
   tutorial_->SetActive(data.level.no == 1);
   board_->LoadDataAndLoadLevel(std::move(data));
 }
+
+void GamePlayPanel::OnClickRestart() { Load({board_->mode(), board_->level()}); }
+
+void GamePlayPanel::OnClickMenu() { engine().scenes().Load(kMainMenuScene); }
 
 void GamePlayPanel::OnClickSkip() {
   SharedUIManager::Instance().pop_up_panel().ShowAsConfirmation(

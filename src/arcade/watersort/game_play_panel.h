@@ -18,6 +18,8 @@ class GamePlayPanel : public ShowHidable {
   static void OnClickSkip();
 
  private:
+  void OnClickRestart();
+  void OnClickMenu();
   Action UnlessOver(Action action) const;
 
   ui::TopBar* top_bar_ = nullptr;

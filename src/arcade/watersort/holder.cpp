@@ -81,7 +81,7 @@ Paint PaintOf(int color) {
   return Paint::Horizontal(kLooks[color].color, kLooks[color].color.Darker(kShade));
 }
 
-float UnitsIn(const std::vector<LiquidData>& bands) {
+float CurrentTotal(const std::vector<LiquidData>& bands) {
   float units = 0;
   for (const LiquidData& band : bands) units += band.value;
   return units;
@@ -278,7 +278,7 @@ void Holder::DrawSymbols(Canvas& canvas) const {
 void Holder::DrawStream(Canvas& canvas) const {
   if (!stream_) return;
   const Color color = kLooks[stream_->color].color;
-  const Vec2 surface{0, std::min(SurfaceY(UnitsIn(liquids_)), kTubeBottom - kStreamWidth)};
+  const Vec2 surface{0, std::min(SurfaceY(CurrentTotal(liquids_)), kTubeBottom - kStreamWidth)};
   canvas.DrawLine(Lerp(kDeliveryPoint, surface, stream_->tail),
                   Lerp(kDeliveryPoint, surface, stream_->head), kStreamWidth, color);
   if (stream_->head < 1) return;

@@ -90,7 +90,11 @@ void LevelManager::OnClickHolder(Holder& tapped) {
 
 void LevelManager::CheckAndGameOver(Holder& target) {
   target.PlayCompleteAnimation();
-  if (state_ != State::Playing || !IsSorted(Contents())) return;
+  if (IsSorted(Contents())) OverTheGame();
+}
+
+void LevelManager::OverTheGame() {
+  if (state_ != State::Playing) return;
   PlaySound("LevelComplete");
   state_ = State::Over;
   LevelCompleted.Emit();

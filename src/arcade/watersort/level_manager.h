@@ -34,6 +34,7 @@ class LevelManager : public FitBox {
   void AddHolder(Node& rack, Vec2 position, const Tube& units);
   void OnClickHolder(Holder& tapped);
   void CheckAndGameOver(Holder& target);
+  void OverTheGame();
 
   LoadGameData data_;
   State state_ = State::None;

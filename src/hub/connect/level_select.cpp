@@ -83,7 +83,9 @@ void Game3Manager::UpdateLv() {
 
 void Game3Manager::AddCategory(const G3CateroryModel& category) {
   auto& button = categories_.content().Add<G3Category>(
-      {.name = fmt::format("Category{}", category.ID), .height = kFill, .min_height = kCategoryHeight},
+      {.name = fmt::format("Category{}", category.ID),
+       .height = kFill,
+       .min_height = kCategoryHeight},
       category, model_, LookOfSkin(hub_.player.GetLocalSkinID()).accent);
   button.SetSound("");
   button.SetAction([this, id = category.ID] { DoClickLv(id); });

@@ -43,8 +43,7 @@ constexpr char kRules[] =
 
 G1BoardManager::G1BoardManager(Hub& hub) : hub_(hub) {
   auto& bar = Add<ui::TopBar>([this] { Leave(page::kMain); }, "How to play");
-  bar.right().Add<ui::IconButton>({.name = "Home"}, "home",
-                                  [this] { BackToHome(); });
+  bar.right().Add<ui::IconButton>({.name = "Home"}, "home", [this] { BackToHome(); });
 
   hint_ = &Add<ui::Card>({.height = 280})
                .Add<Label>({.name = "Hint", .height = kFill}, kLessons[0].hint,

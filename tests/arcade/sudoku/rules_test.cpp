@@ -45,7 +45,7 @@ TEST(SudokuBoard, OneUndoRestoresACellAndTheNotesThatItsDigitRemoved) {
   board.Select(80);
   ASSERT_TRUE(board.Undo());
   EXPECT_EQ(board.game(), before);
-  EXPECT_EQ(board.selected(), 0);
+  EXPECT_EQ(board.CurrentSelected(), 0);
 
   board.SetNumber(7, false);
   EXPECT_TRUE(board.block(1).hintNum[6]);
