@@ -25,7 +25,8 @@ class Toast : public Box {
 /// The toast that lies over every scene.
 class ToastMessage : public Toast, public Singleton<ToastMessage> {
  public:
-  static void ShowToast(std::string text) { Instance().Show(std::move(text)); }
+  /// Call it on the main thread, which is the one that draws.
+  static void ShowToastOnUiThread(std::string text) { Instance().Show(std::move(text)); }
 };
 
 }  // namespace nook::ui

@@ -74,7 +74,7 @@ TEST_F(AssessmentTest, DigitSpanTakesOneAnswerAnItemAndRefusesTheWrongDirection)
   driver_.Until("not quite Correct Answer is 273", 1);
 
   while (AwaitAnswerField(driver_)) {
-    SubmitAnswer(driver_, Reverse(test.expected_answer()));
+    SubmitAnswer(driver_, StringExtension::Reverse(test.expected_answer()));
     driver_.Tap("Submit");
   }
   EXPECT_THAT(ScoreRows(), ElementsAre(StartsWith("1 Wrong 0"), StartsWith("2 Wrong 0"),

@@ -18,6 +18,12 @@ std::vector<GameLevel> GetLevels() {
   return levels;
 }
 
+std::vector<GameData> GetGameData(const GameNames& names) {
+  std::vector<GameData> games;
+  for (const std::string& name : names.gameNameList) games.push_back({name, GetLevels()});
+  return games;
+}
+
 }  // namespace
 
 UserCarData UserCarData::FromJson(const Json& json) {
@@ -71,11 +77,7 @@ const UserCarData* UserDataBase::GetCarData(std::string_view car_name) const {
 }
 
 void UserDataContainer::PopulateUserData(const GameNames& names) {
-  ClearGameData();
-  userData.totalHints = kFirstHints;
-  for (const std::string& name : names.gameNameList) {
-    userData.gameDataList.push_back({name, GetLevels()});
-  }
+  userData = {.totalHints = kFirstHints, .gameDataList = GetGameData(names)};
   Save();
 }
 

@@ -25,7 +25,7 @@ constexpr float kGiftSize = 110;
 
 void OnHintEarnButtonClicked(Node& owner) {
   WatchVideoFor(owner, VideoRewardType::HINTS, [](int amount) {
-    if (amount == 0) return ToastMessage::ShowToast("No reward this time");
+    if (amount == 0) return ToastMessage::ShowToastOnUiThread("No reward this time");
     PlayRewardSound();
   });
 }

@@ -13,7 +13,7 @@ constexpr int kBackwardStartRow = 2;
 std::string PracticeDigits(bool backward) { return backward ? "372" : "471"; }
 
 std::string ExpectedAnswer(const std::string& digits, bool backward) {
-  return backward ? Reverse(digits) : digits;
+  return backward ? StringExtension::Reverse(digits) : digits;
 }
 
 Staircase::Staircase(const ForwardBackwardNumber& data, bool backward)

@@ -40,7 +40,8 @@ class AdProvider : public Node {
   virtual void Hide(AdFormat format) = 0;
   virtual void Unload(AdFormat format) = 0;
 
-  /// With the provider's own words on it, such as the reason for a failure.
+  /// With the provider's own words on it, such as the reason for a failure. For kPaid they are
+  /// the currency code, a blank and the value.
   Signal<AdFormat, AdEvent, const std::string&> reported;
 };
 

@@ -31,6 +31,12 @@ const char* UnitSettingOf(AdFormat format) {
   return "";
 }
 
+void LogPayment(std::string_view currency_and_value) {
+  const size_t blank = currency_and_value.find(' ');
+  Log::Info("{0} (currency: {1}, value: {2}", "AppOpenAd received a paid event.",
+            currency_and_value.substr(0, blank), currency_and_value.substr(blank + 1));
+}
+
 template <class... Args>
 std::function<void(Args...)> WhileAlive(Node& owner, std::function<void(Args...)> action) {
   return [owner = Handle<Node>(&owner), action = std::move(action)](Args... args) {
@@ -227,7 +233,7 @@ void AdsManager::OnAppOpenAd(AdEvent event, const std::string& detail) {
       AfterReal(0, [] { Log::Info("AppOpenAd recorded an impression."); });
       break;
     case AdEvent::kPaid:
-      Log::Info("AppOpenAd received a paid event. {}", detail);
+      LogPayment(detail);
       break;
     default:
       break;

@@ -61,15 +61,18 @@ void StoreController::Open() {
 }
 
 void StoreController::OnPackBuy(const VideoPack& pack) {
-  WatchVideoFor(*this, pack.video, [this, &pack](int amount) {
-    if (amount == 0) {
-      notice_.InitNoAds();
-    } else {
-      PlayRewardSound();
-      notice_.InitSuscessMessage(Tr("Thank you!"), Tr(pack.success));
-    }
-    notice_.Open();
-  });
+  WatchVideoFor(*this, pack.video,
+                [this, &pack](int amount) { OnVideoRewardCompleted(pack, amount); });
+}
+
+void StoreController::OnVideoRewardCompleted(const VideoPack& pack, int amount) {
+  if (amount == 0) {
+    notice_.InitNoAds();
+  } else {
+    PlayRewardSound();
+    notice_.InitSuscessMessage(Tr("Thank you!"), Tr(pack.success));
+  }
+  notice_.Open();
 }
 
 void StoreController::OnCloseBtnClicked() {

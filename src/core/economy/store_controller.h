@@ -29,6 +29,7 @@ class StoreController : public Node {
 
  private:
   void OnPackBuy(const VideoPack& pack);
+  void OnVideoRewardCompleted(const VideoPack& pack, int amount);
   void OnCloseBtnClicked();
 
   ui::Dialog& panel_;

@@ -45,7 +45,8 @@ class GameOverController::ScoreLine : public Node {
     return bar_->FillTo(share, seconds);
   }
 
-  Tween Celebrate(const char* sound) {
+  /// The figure swells, to a sound.
+  Tween TweenScale(const char* sound) {
     PlaySound(sound);
     figure_->CompleteTweens();
     return ui::Pulse(*figure_, kSwell, kSwellSeconds);
@@ -114,7 +115,7 @@ void GameOverController::AddButtons() {
 void GameOverController::ShowScore(int total_questions, int total_correct) {
   game_name_ = Navigation::PlayedGameName();
   level_ = StaticDatas::GetGameLevel();
-  result_ = RunResult::Conclude(game_name_, level_, total_questions, total_correct);
+  result_ = RunResult::CheckGameName(game_name_, level_, total_questions, total_correct);
   SetActive(true);
   Run(CountUp());
 }
@@ -130,15 +131,9 @@ void GameOverController::Display(GameOverStatus status) {
 }
 
 Step GameOverController::CountUp() {
-  const float right_share = Ratio(result_.correct, result_.total);
-  const float wrong_share = Ratio(result_.wrong(), result_.total);
-  co_await correct_->Fill(std::to_string(result_.correct), right_share, kFirstBarSeconds);
-  correct_->Celebrate("CorrectScore");
-  co_await wrong_->Fill(std::to_string(result_.wrong()), wrong_share, kBarSeconds);
-  wrong_->Celebrate("Wrong2");
-  co_await percentage_->Fill(std::to_string(result_.percentage()) + "%", right_share, kBarSeconds);
-  co_await percentage_->Celebrate("Right1");
-
+  co_await ShowCorrect();
+  co_await ShowWrong();
+  co_await ShowPercentage();
   if (result_.canShowReward) {
     PopUpStars();
     GrantReward();
@@ -146,6 +141,24 @@ Step GameOverController::CountUp() {
   }
   if (result_.hints() > 0) ui::RiseIn(*reward_double_);
   ShowButtons();
+}
+
+Step GameOverController::ShowCorrect() {
+  const float share = Ratio(result_.correct, result_.total);
+  co_await correct_->Fill(std::to_string(result_.correct), share, kFirstBarSeconds);
+  correct_->TweenScale("CorrectScore");
+}
+
+Step GameOverController::ShowWrong() {
+  const float share = Ratio(result_.wrong(), result_.total);
+  co_await wrong_->Fill(std::to_string(result_.wrong()), share, kBarSeconds);
+  wrong_->TweenScale("Wrong2");
+}
+
+Step GameOverController::ShowPercentage() {
+  const float share = Ratio(result_.correct, result_.total);
+  co_await percentage_->Fill(std::to_string(result_.percentage()) + "%", share, kBarSeconds);
+  co_await percentage_->TweenScale("Right1");
 }
 
 void GameOverController::PopUpStars() {
@@ -189,11 +202,14 @@ void GameOverController::ShowButtons() {
 void GameOverController::OnRewardDoubleButtonClicked() {
   reward_double_->CompleteTweens();
   reward_double_->SetOpacity(0);
-  WatchVideoFor(*this, VideoRewardType::GAME_WIN, [this](int amount) {
-    if (amount == 0) return;
-    PlayRewardSound();
-    GrantReward();
-  });
+  WatchVideoFor(*this, VideoRewardType::GAME_WIN,
+                [this](int amount) { OnRewardDouble_VideoCompleted(amount); });
+}
+
+void GameOverController::OnRewardDouble_VideoCompleted(int amount) {
+  if (amount == 0) return;
+  PlayRewardSound();
+  GrantReward();
 }
 
 void GameOverController::OnNextButtonClicked() {

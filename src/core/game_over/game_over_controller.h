@@ -33,11 +33,15 @@ class GameOverController : public Node {
   void AddScoreCard();
   void AddButtons();
   Step CountUp();
+  Step ShowCorrect();
+  Step ShowWrong();
+  Step ShowPercentage();
   void PopUpStars();
   void GrantReward();
   void ShowButtons();
 
   void OnRewardDoubleButtonClicked();
+  void OnRewardDouble_VideoCompleted(int amount);
   void OnNextButtonClicked();
   void OnRestartButtonClicked();
   void OnContinueButtonClicked();

@@ -36,11 +36,10 @@ RunResult ConcludeTrivia(int level) {
           .offersContinue = !level_done};
 }
 
-RunResult ConcludeMath(int level, int total, int correct) {
-  if (!IsIndex(kMathSubLevelKeys, level)) return {total, correct, correct == total};
+/// The result of a math type whose sub-level is stored under `key`; a faultless run moves that on.
+RunResult SetMathPuzzleData(const char* key, int correct) {
   const bool faultless = correct == kMathQuestions;
   if (faultless) {
-    const char* key = kMathSubLevelKeys[level];
     // The game plays a stored sub-level below 0 as the first.
     const int played = std::max(0, StaticDatas::GetCurrentLevel(key));
     StaticDatas::SetCurrentLevel(key, played < kLastMathSubLevel ? played + 1 : 0);
@@ -61,10 +60,14 @@ void SetTriviaBlockCorrects(int level, int count) {
   StaticDatas::SetTotalCorrectSubLevel(BlockKey(level), std::min(count, kTriviaBlock));
 }
 
-RunResult RunResult::Conclude(std::string_view game_name, int level, int total, int correct) {
+RunResult RunResult::CheckGameName(std::string_view game_name, int level, int total, int correct) {
   correct = std::max(0, std::min(correct, total));
   if (game_name == game_names::kTrivia) return ConcludeTrivia(level);
-  if (game_name == game_names::kMathPuzzles) return ConcludeMath(level, total, correct);
+  if (game_name == game_names::kMathPuzzles) {
+    if (IsIndex(kMathSubLevelKeys, level))
+      return SetMathPuzzleData(kMathSubLevelKeys[level], correct);
+    return {.total = total, .correct = correct, .canShowReward = correct == total};
+  }
   return {.total = total,
           .correct = correct,
           .offersNext = correct == total && GameRules::Of(game_name).OffersNext(level)};

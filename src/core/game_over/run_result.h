@@ -15,7 +15,7 @@ void SetTriviaBlockCorrects(int level, int count);
 struct RunResult {
   /// Applies the game's own rules to the HUD's counts. A faultless math run also moves its type's
   /// sub-level on, so call this once.
-  static RunResult Conclude(std::string_view game_name, int level, int total, int correct);
+  static RunResult CheckGameName(std::string_view game_name, int level, int total, int correct);
 
   int wrong() const { return total - correct; }
   int percentage() const;

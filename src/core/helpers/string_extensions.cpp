@@ -6,7 +6,8 @@
 
 namespace nook {
 
-std::string ReplaceAt(std::string_view text, int index, int length, std::string_view replacement) {
+std::string StringBuilderExtension::ReplaceAt(std::string_view text, int index, int length,
+                                              std::string_view replacement) {
   std::u32string codes = DecodeUtf8(text);
   if (index < 0 || index > Count(codes)) {
     Log::Warning("\"{}\" has no place {} to replace", text, index);
@@ -15,7 +16,7 @@ std::string ReplaceAt(std::string_view text, int index, int length, std::string_
   return EncodeUtf8(codes.replace(index, std::max(length, 0), DecodeUtf8(replacement)));
 }
 
-std::string Reverse(std::string_view text) {
+std::string StringExtension::Reverse(std::string_view text) {
   const std::u32string codes = DecodeUtf8(text);
   return EncodeUtf8(std::u32string(codes.rbegin(), codes.rend()));
 }

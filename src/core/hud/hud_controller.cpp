@@ -275,15 +275,20 @@ bool HudController::IsLastAnswer() const {
 void HudController::OfferFreeLife() {
   // The lives counter's own video was watched while the dialog was on its way.
   if (StaticDatas::LivesInfo() > 0) return OnReviveComplete(true);
-  const Action watch = [this] {
-    WatchVideoFor(*this, VideoRewardType::LIVES, [this](int lives) {
-      OnReviveComplete(lives > 0);
-      if (lives > 0) PlayRewardSound();
-    });
-  };
-  life_dialog_->InitLifeBuy(
-      watch, [this] { OnReviveComplete(false); }, Tr("Get Free Life"), Tr("FreeLifeText"));
+  life_dialog_->InitLifeBuy([this] { OnRivieAdsWatchButtonClicked(); },
+                            [this] { OnReviveComplete(false); }, Tr("Get Free Life"),
+                            Tr("FreeLifeText"));
   life_dialog_->Open();
+}
+
+void HudController::OnRivieAdsWatchButtonClicked() {
+  WatchVideoFor(*this, VideoRewardType::LIVES,
+                [this](int lives) { OnRiveVideoRewardCompleted(lives); });
+}
+
+void HudController::OnRiveVideoRewardCompleted(int lives) {
+  OnReviveComplete(lives > 0);
+  if (lives > 0) PlayRewardSound();
 }
 
 void HudController::OnReviveComplete(bool revived) {
@@ -305,7 +310,7 @@ void HudController::GameOver(GameOverStatus /*status*/, int total_corrects) {
   CancelAll();
   StopTimer();
   // The menu may be on its way in, about to stop the time that the count-up needs.
-  pause_menu_->Resume();
+  pause_menu_->OnResumeButtonClicked();
   life_dialog_->Close();
   time_over_panel_->SetActive(false);
   page_->SetInteractable(false);

@@ -104,6 +104,9 @@ class HudController : public Node {
   bool ReduceLife();
   bool IsLastAnswer() const;
   void OfferFreeLife();
+  /// The free-life dialog's video, and its answer.
+  void OnRivieAdsWatchButtonClicked();
+  void OnRiveVideoRewardCompleted(int lives);
   void OnReviveComplete(bool revived);
   void ContinueRun();
   void EndRunSoon();

@@ -22,7 +22,7 @@ PauseMenu::PauseMenu()
       {.name = "Home"}, "home", [this] { LeaveFor(kMainMenuScene); }, ui::kMist);
   buttons.Add<ui::IconButton>(
       {.name = "Restart"}, "replay", [this] { LeaveFor(engine().scenes().name()); }, ui::kMist);
-  const Action resume = [this] { Resume(); };
+  const Action resume = [this] { OnResumeButtonClicked(); };
   buttons.Add<ui::Button>({.name = "Resume", .width = kFill}, Tr("Resume"), resume).OnBack(resume);
 }
 
@@ -34,7 +34,7 @@ void PauseMenu::DisplayMenu() {
   stopping_ = AfterReal(kOpeningSeconds, [this] { GameTime::Stop(*this); });
 }
 
-void PauseMenu::Resume() {
+void PauseMenu::OnResumeButtonClicked() {
   if (!menu_.is_open()) return;
   Dismiss();
   GameTime::Restore(*this);

@@ -16,7 +16,7 @@ class PauseMenu : public Node {
   /// Game time stops once the menu is in.
   void DisplayMenu();
   /// Does nothing unless the menu is open.
-  void Resume();
+  void OnResumeButtonClicked();
 
  private:
   void Dismiss();

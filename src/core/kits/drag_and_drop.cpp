@@ -43,11 +43,13 @@ CarriedTile::CarriedTile(std::string text) : Tile(std::move(text)) {
   pointer().on_begin_drag = [this](const PointerEvent&) { BeginDrag(); };
   pointer().on_drag = [this](const PointerEvent& event) { SetWorldPosition(event.position); };
   pointer().on_end_drag = [this](const PointerEvent&) {
+    Log::Debug("OnEndDrag");
     if (std::exchange(in_hand_, false)) OnLetGo();
   };
 }
 
 void CarriedTile::BeginDrag() {
+  Log::Debug("OnBeginDrag");
   OnLift();
   gliding_.Complete();
   in_hand_ = true;
@@ -72,7 +74,10 @@ void CarriedTile::ResetPosition() {
 // --- DragItemController ---
 
 DragItemController::DragItemController(std::string text) : CarriedTile(std::move(text)) {
-  pointer().on_press = [this](const PointerEvent&) { ScaleForPress(kPressedScale); };
+  pointer().on_press = [this](const PointerEvent&) {
+    Log::Debug("OnPointerDown");
+    ScaleForPress(kPressedScale);
+  };
   pointer().on_release = [this](const PointerEvent&) { ScaleForPress(1); };
 }
 
@@ -112,6 +117,7 @@ DropItemController::DropItemController()
 std::string DropItemController::data() const { return tile_ ? tile_->text() : ""; }
 
 void DropItemController::PlacedDragSlot(DragItemController& tile) {
+  Log::Debug("{} was dropped on me {}", tile.text(), name());
   if (isOccupied()) return tile.ResetPosition();
   tile_ = &tile;
   tile.SetFill(tile_fill_);

@@ -37,7 +37,7 @@ Node& AddDot(Node& button) {
 }  // namespace
 
 MainMenuController::MainMenuController(MainMenu& menu)
-    : WalletBar([&menu] { menu.ShowSettings(); }, "", "settings"), menu_(menu) {
+    : WalletBar([&menu] { menu.OnSettingButtonClicked(); }, "", "settings"), menu_(menu) {
   way_out().SetName("Settings");
   way_out().OnBack(nullptr);
   hints().SetAction([this] { WatchVideo(VideoRewardType::HINTS, "You Got {} hints"); });
@@ -64,8 +64,9 @@ GameMenuController::GameMenuController(MainMenu& menu) : Node(Layout::Column()),
 
   scroll_ = &Add<ScrollView>({.name = "GameList", .height = kFill},
                              Layout::Column(ui::kGap, {ui::kMargin, 12, ui::kMargin, ui::kMargin}));
-  AddCards(scroll_->content());
-  AddGames(scroll_->content());
+  DisplaySelectedPuzzle(scroll_->content());
+  AddAssessmentCard(scroll_->content());
+  TestWordLevelComplete(scroll_->content());
   AddExtras(scroll_->content());
 }
 
@@ -98,16 +99,19 @@ void GameMenuController::AddShortcuts(Node& row) {
   Listen(Wallet::Instance().changed, mark_spins);
 }
 
-void GameMenuController::AddCards(Node& list) {
+void GameMenuController::DisplaySelectedPuzzle(Node& list) {
   const GamesContainer& games = GamesContainer::Instance();
   if (const int last = StaticDatas::CurrentSelectPuzzle(); games.IsPlayable(last)) {
-    list.Add<LastSelectedGameController>(last, [this, last] { OpenGame(last); });
+    list.Add<LastSelectedGameController>(last, [this, last] { OnGameSelectButtonClicked(last); });
   }
-  if (!games.assessment_page()) return;
+}
+
+void GameMenuController::AddAssessmentCard(Node& list) {
+  if (!GamesContainer::Instance().assessment_page()) return;
   rows_.push_back(&list.Add<AssessmentButton>([this] { OpenAssessment(); }));
 }
 
-void GameMenuController::AddGames(Node& list) {
+void GameMenuController::TestWordLevelComplete(Node& list) {
   const GamesContainer& games = GamesContainer::Instance();
   std::string heading;
   bool complete = true;
@@ -141,15 +145,15 @@ void GameMenuController::AddExtras(Node& list) {
   };
   add_video("FreeHints", RewardType::HINT);
   add_video("FreeLives", RewardType::HEART);
-  list.Add<WebLinks>(OpenStorePage);
+  list.Add<WebLinks>(DisplayReviewPop);
 }
 
 void GameMenuController::OnSelectButtonClicked(int game_number) {
   AnalyticsController::Instance().LogEvent(GamesContainer::Instance().GetGame(game_number).name);
-  OpenGame(game_number);
+  OnGameSelectButtonClicked(game_number);
 }
 
-void GameMenuController::OpenGame(int game_number) {
+void GameMenuController::OnGameSelectButtonClicked(int game_number) {
   Navigation::ChooseGame(game_number);
   EaseOut();
   const float wait = scroll_->normalized() < 0.5f ? kWaitNearTop : kWaitNearBottom;

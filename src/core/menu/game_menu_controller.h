@@ -33,12 +33,16 @@ class GameMenuController : public Node {
 
  private:
   void AddShortcuts(Node& row);
-  void AddCards(Node& list);
-  void AddGames(Node& list);
+  /// The continue card, if a game has been chosen before.
+  void DisplaySelectedPuzzle(Node& list);
+  void AddAssessmentCard(Node& list);
+  /// Builds the list of games from the catalogue, under its headings.
+  void TestWordLevelComplete(Node& list);
   void AddExtras(Node& list);
 
   void OnSelectButtonClicked(int game_number);
-  void OpenGame(int game_number);
+  /// From a game's button or the continue card to its levels, or to its own scene.
+  void OnGameSelectButtonClicked(int game_number);
   void OpenAssessment();
   /// The rows of the list that are on screen, from the top.
   std::vector<Node*> VisibleRows() const;

@@ -86,8 +86,12 @@ LoadingSceneController::LoadingSceneController() : LoadingPage(kStartUpFill) {
 }
 
 void LoadingSceneController::OnStart() {
-  Navigation::SetSelectedMenu(Navigation::Menu::kHome);
   Run(PrepareMenu());
+  GoToLevel();
+}
+
+void LoadingSceneController::GoToLevel() {
+  Navigation::SetSelectedMenu(Navigation::Menu::kHome);
   Run(LoadingLevel());
 }
 

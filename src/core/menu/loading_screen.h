@@ -34,6 +34,8 @@ class LoadingSceneController : public LoadingPage {
   void OnStart() override;
 
  private:
+  /// Sets out for the main menu, which will open on its game list.
+  void GoToLevel();
   Step LoadingLevel();
 };
 

@@ -74,7 +74,7 @@ void MainMenu::ShowLoadingScreen(std::string emoji, std::string title, float wai
   ChangePanel(FactoryOf<LoadingScreen>(std::move(emoji), std::move(title)), wait);
 }
 
-void MainMenu::ShowSettings() {
+void MainMenu::OnSettingButtonClicked() {
   auto& overlay = Add<LoadingOverlay>();
   overlay.Show(kSecondsBeforeSettings, [this, &overlay] {
     overlay.Destroy();

@@ -37,7 +37,7 @@ class MainMenu : public Node {
   void ShowHome(float wait = kPanelChangeSeconds);
   /// Leaves through the LoadingScreen for the scene stored as "LoadSceneName".
   void ShowLoadingScreen(std::string emoji, std::string title, float wait = kPanelChangeSeconds);
-  void ShowSettings();
+  void OnSettingButtonClicked();
   /// `on_empty_handed` runs when it is closed with no hints gained.
   void ShowStore(Action on_empty_handed = {});
 

@@ -28,22 +28,26 @@ bool FirstTimeShow() {
 
 void ToggleDontAskMe(bool never) { StaticDatas::SetRateBoxNeverShow(never ? 1 : 0); }
 
-}  // namespace
+/// The prompt itself.
+class DialogueRateUS : public ui::Dialog {
+ public:
+  DialogueRateUS()
+      : Dialog("🌟", Tr("Enjoying Mindnook?"), Tr("A rating helps other players find it.")) {
+    SetName("RatePrompt");
+    body().Add<ui::Toggle>({.name = "DontAsk"}, Tr("Don't ask again"),
+                           StaticDatas::rateBoxNeverShow() != 0, ToggleDontAskMe);
+    AddCloseButton();
+    AddButton(Tr("Rate us"), Rate, ui::kAction, "star").SetName("Yes");
+  }
+};
 
-RateAppController::RateAppController()
-    : Dialog("🌟", Tr("Enjoying Mindnook?"), Tr("A rating helps other players find it.")) {
-  SetName("RatePrompt");
-  body().Add<ui::Toggle>({.name = "DontAsk"}, Tr("Don't ask again"),
-                         StaticDatas::rateBoxNeverShow() != 0, ToggleDontAskMe);
-  AddCloseButton();
-  AddButton(Tr("Rate us"), RateApp, ui::kAction, "star").SetName("Yes");
-}
+}  // namespace
 
 void RateAppController::ShowIfDue(MainMenu& menu) {
   if (!HasStorePage()) return;
   const bool by_count = ShowRateBox();
   const bool early = FirstTimeShow();
-  if (by_count || early) menu.NewDialog<RateAppController>().Open();
+  if (by_count || early) menu.NewDialog<DialogueRateUS>().Open();
 }
 
 }  // namespace nook

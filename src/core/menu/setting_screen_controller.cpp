@@ -33,13 +33,15 @@ Node& AddSection(Node& list, const char* title) {
 
 std::string TrackText() { return Tr("Music track {}", StaticDatas::GameMusic()); }
 
+void OnChangeMusicButton(ui::Button& button) {
+  Volumes::NextTrack();
+  button.SetText(TrackText());
+}
+
 void AddTrackButton(Node& card) {
   auto& button =
       card.Add<ui::Button>({.name = "ChangeMusic"}, TrackText(), nullptr, ui::kMist, "skip_next");
-  button.SetAction([&button] {
-    Volumes::NextTrack();
-    button.SetText(TrackText());
-  });
+  button.SetAction([&button] { OnChangeMusicButton(button); });
 }
 
 }  // namespace
@@ -70,7 +72,7 @@ void SettingScreenController::Build() {
   AddTrackButton(sound);
   AddSection(list, "Theme").Add<ThemeController>(menu_);
   AddSection(list, "Language").Add<LanguageController>();
-  list.Add<WebLinks>(RateApp);
+  list.Add<WebLinks>(Rate);
 }
 
 }  // namespace nook

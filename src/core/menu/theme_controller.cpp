@@ -21,6 +21,24 @@ Box& AddSwatch(Node& parent, const ThemeData& theme) {
   return swatch;
 }
 
+/// Offers a theme for hints, or says that the player has too few.
+class ThemePurchseDialog : public ui::Dialog {
+ public:
+  ThemePurchseDialog(const ThemeData& theme, Action on_buy) : Dialog("🎨", Tr(theme.name)) {
+    constexpr int kPrice = ThemeDataContainer::kPrice;
+    SetName("ThemePurchseDialog");
+    AddSwatch(body(), theme);
+    if (StaticDatas::HintsInfo() < kPrice) {
+      SetMessage(Tr("Not enough hints.\nThis theme costs {}.", kPrice));
+      AddOkButton(*this);
+      return;
+    }
+    SetMessage(Tr("Do you want this theme\nfor {} hints?", kPrice));
+    AddCloseButton();
+    AddButton(Tr("Buy for {}", kPrice), std::move(on_buy), ui::kHint, "lightbulb").SetName("Buy");
+  }
+};
+
 }  // namespace
 
 ThemeButton::ThemeButton(int index, const ActionThemeButton& on_theme_change)
@@ -36,12 +54,14 @@ ThemeButton::ThemeButton(int index, const ActionThemeButton& on_theme_change)
   price.Add<Icon>("lightbulb", 38, ui::kHint);
   price.Add<Label>(std::to_string(ThemeDataContainer::kPrice), ui::kCaption);
   Add<Label>(Tr(theme.name), ui::Soft(ui::kCaption).OneLine());
-  OnTap([this, &on_theme_change] {
-    PlaySound(ui::kTapSound);
-    ui::Pulse(*this);
-    on_theme_change.CallEvent(*this);
-  });
+  OnTap([this, &on_theme_change] { OnThemeButtonClicked(on_theme_change); });
   CheckThemeStatus();
+}
+
+void ThemeButton::OnThemeButtonClicked(const ActionThemeButton& on_theme_change) {
+  PlaySound(ui::kTapSound);
+  ui::Pulse(*this);
+  on_theme_change.CallEvent(*this);
 }
 
 void ThemeButton::CheckThemeStatus() {
@@ -74,29 +94,9 @@ void ThemeController::OnThemeChange(int index) {
   if (ThemeDataContainer::IsOwned(index)) {
     Activate(index);
   } else {
-    ShowPurchaseDialog(index);
+    const ThemeData& theme = ThemeDataContainer::themesDatas()[index];
+    menu_.NewDialog<ThemePurchseDialog>(theme, [this, index] { PurchaseTheme(index); }).Open();
   }
-}
-
-void ThemeController::ShowPurchaseDialog(int index) {
-  constexpr int kPrice = ThemeDataContainer::kPrice;
-  const ThemeData& theme = ThemeDataContainer::themesDatas()[index];
-  auto& dialog = menu_.NewDialog<ui::Dialog>("🎨", Tr(theme.name));
-  dialog.SetName("ThemePurchseDialog");
-  AddSwatch(dialog.body(), theme);
-  if (StaticDatas::HintsInfo() >= kPrice) {
-    dialog.SetMessage(Tr("Do you want this theme\nfor {} hints?", kPrice));
-    dialog.AddCloseButton();
-    dialog
-        .AddButton(
-            Tr("Buy for {}", kPrice), [this, index] { PurchaseTheme(index); }, ui::kHint,
-            "lightbulb")
-        .SetName("Buy");
-  } else {
-    dialog.SetMessage(Tr("Not enough hints.\nThis theme costs {}.", kPrice));
-    AddOkButton(dialog);
-  }
-  dialog.Open();
 }
 
 void ThemeController::PurchaseTheme(int index) {

@@ -19,6 +19,8 @@ class ThemeButton : public Node {
   void CheckThemeStatus();
 
  private:
+  void OnThemeButtonClicked(const ActionThemeButton& on_theme_change);
+
   int index_;
   Node* check_mark_ = nullptr;
   Node* lock_ = nullptr;
@@ -36,7 +38,6 @@ class ThemeController : public Node {
 
  private:
   void OnThemeChange(int index);
-  void ShowPurchaseDialog(int index);
   void PurchaseTheme(int index);
   void Activate(int index);
 

@@ -12,14 +12,14 @@ std::string StorePage() { return Engine::Current().ConfigText("storePageUrl"); }
 
 bool HasStorePage() { return !StorePage().empty(); }
 
-void OpenStorePage() {
+void DisplayReviewPop() {
   Log::Info("Mindnook");
   Engine::Current().OpenUrl(StorePage());
 }
 
-void RateApp() {
+void Rate() {
   StaticDatas::SetIsGameRated(1);
-  OpenStorePage();
+  DisplayReviewPop();
 }
 
 WebLinks::WebLinks(Action on_rate) : Node(Layout::Row(ui::kGap)) {

@@ -6,9 +6,10 @@ namespace nook {
 
 /// Whether this build knows the address of its store page.
 bool HasStorePage();
-void OpenStorePage();
+/// Opens that page.
+void DisplayReviewPop();
 /// Opens the store page and remembers that, so that the rate prompt stops counting.
-void RateApp();
+void Rate();
 
 /// The buttons "Rate" and "Privacy", each only if its address is set.
 class WebLinks : public Node {

@@ -58,13 +58,7 @@ void DailyRewardsManager::OpenDailyRewardsPanel() {
   panel.SetName("DailyRewardPanel");
   panel_ = &panel;
 
-  const std::span<const DailyReward> days = RewardsDatabase::rewards();
-  const int next = RewardsDatabase::NextReward();
-  Node& cells = panel.body().Add(Layout::Wrap(kCellGap));
-  for (int day = 0; day < Count(days); ++day)
-    cells.Add<RewardController>(days[day].reward, day, day == next, ready_);
-  panel.body().Add<RewardStrip>(days[next].reward, Tr(ready_ ? "Today" : "Next gift"));
-
+  CreateDailyRewards(panel.body());
   if (ready_) {
     AddCollectButtons(panel);
   } else {
@@ -73,18 +67,29 @@ void DailyRewardsManager::OpenDailyRewardsPanel() {
   panel.Open();
 }
 
+void DailyRewardsManager::CreateDailyRewards(Node& parent) const {
+  const std::span<const DailyReward> days = RewardsDatabase::rewards();
+  const int next = RewardsDatabase::NextReward();
+  Node& cells = parent.Add(Layout::Wrap(kCellGap));
+  for (int day = 0; day < Count(days); ++day)
+    cells.Add<RewardController>(days[day].reward, day, day == next, ready_);
+  parent.Add<RewardStrip>(days[next].reward, Tr(ready_ ? "Today" : "Next gift"));
+}
+
 void DailyRewardsManager::AddCollectButtons(ui::Dialog& panel) {
   panel.AddCloseButton();
   ui::Button& collect = panel.AddButton(Tr("Collect"), [this] { Collect(false); });
   collect.SetName("Collect");
   auto& twice = panel.body().Add<ui::Button>({.name = "CollectTwice"}, Tr("Collect twice as much"),
                                              nullptr, ui::kHint, "smart_display");
-  twice.SetAction([this, &collect, &twice] {
-    collect.SetActive(false);
-    twice.SetActive(false);
-    AdsManager::Instance().ShowRewardBasedVideo(
-        *this, [this](int) { Collect(true); }, VideoRewardType::HINTS);
-  });
+  twice.SetAction([this, &collect, &twice] { OnDoubbleRewardButtonClicked(collect, twice); });
+}
+
+void DailyRewardsManager::OnDoubbleRewardButtonClicked(Node& collect, Node& twice) {
+  collect.SetActive(false);
+  twice.SetActive(false);
+  AdsManager::Instance().ShowRewardBasedVideo(
+      *this, [this](int) { Collect(true); }, VideoRewardType::HINTS);
 }
 
 void DailyRewardsManager::Collect(bool doubled) {

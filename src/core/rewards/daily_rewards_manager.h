@@ -22,7 +22,10 @@ class DailyRewardsManager : public Node {
 
  private:
   void DisplayRewardsWhenReady();
+  /// The calendar's cells, and under them the gift to come.
+  void CreateDailyRewards(Node& parent) const;
   void AddCollectButtons(ui::Dialog& panel);
+  void OnDoubbleRewardButtonClicked(Node& collect, Node& twice);
   void Collect(bool doubled);
   void UpdateReady();
 

@@ -19,6 +19,13 @@ constexpr DailyReward kCalendar[] = {
     {{RewardType::HINT, 50}, "HINTS"},
 };
 
+/// The time service's reply.
+struct UTCTime {
+  static UTCTime FromJson(const Json& json) { return {json.Get<std::string>("currentLocalTime")}; }
+
+  std::string currentLocalTime;
+};
+
 Store& Stored() { return Engine::Current().store(); }
 
 }  // namespace
@@ -42,7 +49,7 @@ void RewardsDatabase::Init(Node& host, Action fetched) {
 bool RewardsDatabase::ReadReply(const HttpResponse& reply) {
   try {
     Require(reply.ok(), "{}", reply.error);
-    const auto time = DateTime::Parse(Json::Parse(reply.body).Get<std::string>("currentLocalTime"));
+    const auto time = DateTime::Parse(Json::Parse(reply.body).As<UTCTime>().currentLocalTime);
     Require(time.has_value(), "the reply holds no time");
     current_time_ = *time;
     Log::Info("GetCurrentTime : CurrentTime{}", time->ToString());

@@ -19,6 +19,13 @@ constexpr int kBundleHints = 40;
 constexpr std::pair<SpinWheelRewardType, int> kJackpots[] = {
     {HINT, 40}, {HEART, 5}, {HINT_HEART, 5}, {EXTRA_SPIN, 1}};
 
+/// Takes one of the free spins, if there is one.
+bool SpinUsed() {
+  if (StaticDatas::SpinsInfo() <= 0) return false;
+  Wallet::AddSpins(-1);
+  return true;
+}
+
 }  // namespace
 
 SpinWheelController::SpinWheelController(MainMenu& menu) : menu_(menu) {
@@ -37,16 +44,14 @@ SpinWheelController::SpinWheelController(MainMenu& menu) : menu_(menu) {
 }
 
 void SpinWheelController::OnSpinButtonClicked() {
-  if (StaticDatas::SpinsInfo() > 0) {
-    Wallet::AddSpins(-1);
-  } else if (!PurchaseSpinChance()) {
-    return;
-  }
+  if (!SpinUsed() && !PurchaseSpinChance()) return;
   SetSpinning(true);
-  wheel_->Spin([this](const WheelSlice& slice) {
-    SetSpinning(false);
-    WinReward(slice.rewardType, slice.RewardAmount);
-  });
+  wheel_->Spin([this](const WheelSlice& slice) { GetReward(slice); });
+}
+
+void SpinWheelController::GetReward(const WheelSlice& slice) {
+  SetSpinning(false);
+  WinReward(slice.rewardType, slice.RewardAmount);
 }
 
 bool SpinWheelController::PurchaseSpinChance() {

@@ -20,6 +20,7 @@ class SpinWheelController : public ui::Page {
   int Price() const { return kFirstPrice + kPriceStep * menu_.memory.paid_spins; }
   void OnSpinButtonClicked();
   bool PurchaseSpinChance();
+  void GetReward(const WheelSlice& slice);
   void GetFreeSpin();
   void GetJackPort();
   void ShowPurchaseDialog();

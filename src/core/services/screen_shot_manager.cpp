@@ -25,12 +25,12 @@ ScreenShotManager::ScreenShotManager() {
     // Late, so that the picture shows the finished frame.
     pending_ = EachFrameLate([this](float) {
       pending_.Kill();
-      TakeScreenShot();
+      TakeScreenShotCo();
     });
   });
 }
 
-void ScreenShotManager::TakeScreenShot() {
+void ScreenShotManager::TakeScreenShotCo() {
   const std::filesystem::path folder = engine().files().folder();
   const auto path = (folder / ".." / FileNameAt(engine().calendar().Now())).lexically_normal();
   if (SavePng(CapturePicture(engine()), path.string())) Log::Info("Screen Shot Captured");

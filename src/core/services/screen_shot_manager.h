@@ -10,7 +10,8 @@ class ScreenShotManager : public Node, public Singleton<ScreenShotManager> {
   ScreenShotManager();
 
  private:
-  void TakeScreenShot();
+  /// Runs at the end of the frame in which the key went down.
+  void TakeScreenShotCo();
 
   Task pending_;
 };

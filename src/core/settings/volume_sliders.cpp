@@ -15,8 +15,8 @@ VolumeSliders::VolumeSliders() : Node(Layout::Column(8)) {
     row.Add<Label>({.width = 190}, Tr(name), ui::Left(ui::OnPaper(ui::kBody)).OneLine());
     row.Add<ui::Slider>({.name = name + "Slider", .width = kFill}, volume, set);
   };
-  add("Sound", "volume_up", StaticDatas::GetSoundVolume(), Volumes::SetSound);
-  add("Music", "music_note", StaticDatas::GetMusicVolume(), Volumes::SetMusic);
+  add("Sound", "volume_up", StaticDatas::GetSoundVolume(), Volumes::SetVolumeSFX);
+  add("Music", "music_note", StaticDatas::GetMusicVolume(), Volumes::SetVolumeMusic);
 }
 
 }  // namespace nook

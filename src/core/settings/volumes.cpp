@@ -25,12 +25,12 @@ void Volumes::ApplyStored() { Apply(StaticDatas::GetSoundVolume(), StaticDatas::
 
 void Volumes::Mute() { Apply(0, 0); }
 
-void Volumes::SetSound(float volume) {
+void Volumes::SetVolumeSFX(float volume) {
   StaticDatas::SetSoundVolume(volume);
   ApplyStored();
 }
 
-void Volumes::SetMusic(float volume) {
+void Volumes::SetVolumeMusic(float volume) {
   StaticDatas::SetMusicVolume(volume);
   ApplyStored();
 }

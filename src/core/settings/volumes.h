@@ -10,8 +10,8 @@ struct Volumes {
   /// Silences everything until ApplyStored(), and stores nothing.
   static void Mute();
   /// These two store and apply, as a slider does.
-  static void SetSound(float volume);
-  static void SetMusic(float volume);
+  static void SetVolumeSFX(float volume);
+  static void SetVolumeMusic(float volume);
 
   /// Plays the stored track; one that is already playing plays on.
   static void StartMusic();

@@ -25,7 +25,7 @@ TEST_F(RunRules, RewardsRiseWithThePercentage) {
                           {10, 10, 3, 20, 1},
                           {0, 0, 0, 0, 0}}) {
     SCOPED_TRACE(run.correct);
-    const RunResult result = RunResult::Conclude("ANY", 0, run.total, run.correct);
+    const RunResult result = RunResult::CheckGameName("ANY", 0, run.total, run.correct);
     EXPECT_EQ(result.stars(), run.stars);
     EXPECT_EQ(result.hints(), run.hints);
     EXPECT_EQ(result.lives(), run.lives);
@@ -34,22 +34,22 @@ TEST_F(RunRules, RewardsRiseWithThePercentage) {
 }
 
 TEST_F(RunRules, NextNeedsAFaultlessRunBeforeTheLastLevel) {
-  EXPECT_TRUE(RunResult::Conclude("HALF WORDS", 98, 1, 1).offersNext);
-  EXPECT_FALSE(RunResult::Conclude("HALF WORDS", 99, 1, 1).offersNext);
-  EXPECT_FALSE(RunResult::Conclude("ATTENTION", 0, 10, 9).offersNext);
+  EXPECT_TRUE(RunResult::CheckGameName("HALF WORDS", 98, 1, 1).offersNext);
+  EXPECT_FALSE(RunResult::CheckGameName("HALF WORDS", 99, 1, 1).offersNext);
+  EXPECT_FALSE(RunResult::CheckGameName("ATTENTION", 0, 10, 9).offersNext);
 }
 
 TEST_F(RunRules, OnlyAFaultlessMathRunPaysAndMovesItsSubLevel) {
   store.SetInt("MathsSequence", 7);
-  const RunResult flawed = RunResult::Conclude("MATH PUZZLES", 3, 5, 4);
+  const RunResult flawed = RunResult::CheckGameName("MATH PUZZLES", 3, 5, 4);
   EXPECT_EQ(flawed.stars(), 0);
   EXPECT_FALSE(flawed.offersContinue);
-  EXPECT_TRUE(RunResult::Conclude("MATH PUZZLES", 3, 5, 5).offersContinue);
+  EXPECT_TRUE(RunResult::CheckGameName("MATH PUZZLES", 3, 5, 5).offersContinue);
   EXPECT_EQ(store.GetInt("MathsSequence"), 8);
-  RunResult::Conclude("MATH PUZZLES", 3, 5, 5);
+  RunResult::CheckGameName("MATH PUZZLES", 3, 5, 5);
   EXPECT_EQ(store.GetInt("MathsSequence"), 0);
 
-  const RunResult ordering = RunResult::Conclude("MATH PUZZLES", 4, 8, 8);
+  const RunResult ordering = RunResult::CheckGameName("MATH PUZZLES", 4, 8, 8);
   EXPECT_EQ(ordering.stars(), 3);
   EXPECT_FALSE(ordering.offersContinue);
 }
@@ -68,7 +68,7 @@ TEST_F(RunRules, TriviaIsJudgedAndRestartedByBlock) {
                           {30, true, false, 20}}) {
     SCOPED_TRACE(run.last_question);
     store.SetInt("Trivia_LastQ2", run.last_question);
-    const RunResult result = RunResult::Conclude("TRIVIA", 2, 30, 25);
+    const RunResult result = RunResult::CheckGameName("TRIVIA", 2, 30, 25);
     EXPECT_EQ(result.percentage(), 70);
     EXPECT_EQ(result.canShowReward, run.rewarded);
     EXPECT_EQ(result.offersContinue, run.continues);

@@ -61,10 +61,10 @@ TEST(Underline, SpansItsCharactersOnly) {
 
 TEST(ReplaceAt, ReplacesRemovesAppendsOrLeavesAlone) {
   const LogCapture log;
-  EXPECT_EQ(ReplaceAt("WORD", 3, 1, "K"), "WORK");
-  EXPECT_EQ(ReplaceAt("WORD", 1, 1, ""), "WRD");
-  EXPECT_EQ(ReplaceAt("WORD", 4, 1, "S"), "WORDS");
-  EXPECT_EQ(ReplaceAt("WORD", 5, 1, "S"), "WORD");
+  EXPECT_EQ(StringBuilderExtension::ReplaceAt("WORD", 3, 1, "K"), "WORK");
+  EXPECT_EQ(StringBuilderExtension::ReplaceAt("WORD", 1, 1, ""), "WRD");
+  EXPECT_EQ(StringBuilderExtension::ReplaceAt("WORD", 4, 1, "S"), "WORDS");
+  EXPECT_EQ(StringBuilderExtension::ReplaceAt("WORD", 5, 1, "S"), "WORD");
   EXPECT_EQ(log.Problems().size(), 1u);
 }
 

@@ -73,7 +73,7 @@ class Ask {
         .Say(fmt::format("have {} between their first and last letters", letter));
   }
   Ask& Ending(const std::string& text) {
-    return Placed(Reverse(text), CheckWordType::FROM_END).Say("end with " + text);
+    return Placed(StringExtension::Reverse(text), CheckWordType::FROM_END).Say("end with " + text);
   }
   Ask& NotEnding(const std::string& letter) {
     question_.isNotLastWord = letter;

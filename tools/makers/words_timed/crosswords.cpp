@@ -64,8 +64,8 @@ bool HasOneOrder(const Texts& solution, const WordList& words) {
   std::ranges::sort(rows);
   do {
     const auto [main, other] = ReadDiagonals(CellsOf(rows), Count(rows));
-    const bool spells =
-        words.Contains(main) && (words.Contains(other) || words.Contains(Reverse(other)));
+    const bool spells = words.Contains(main) &&
+                        (words.Contains(other) || words.Contains(StringExtension::Reverse(other)));
     if (spells && rows != solution) return false;
   } while (std::next_permutation(rows.begin(), rows.end()));
   return true;

@@ -141,7 +141,8 @@ bool TryLevel(const std::vector<Texts>& records, std::set<Crossword>& shapes, Ra
   VolvogramData level{kTexts, {}, {}};
   std::vector<Texts> hints;
   for (const Texts& record : records) {
-    const Texts& answers = hints.emplace_back(Texts{record[0], Reverse(record[0])});
+    const Texts& answers =
+        hints.emplace_back(Texts{record[0], StringExtension::Reverse(record[0])});
     level.questionData.push_back(
         {fmt::format("{0} ({2})\n{1} ({2})", record[1], record[2], record[0].size()), answers});
   }

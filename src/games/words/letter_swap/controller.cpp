@@ -52,7 +52,7 @@ class LetterSwapController : public PlainPuzzle<LetterSwapLevelData> {
   }
 
   void OnValueSwap(int position, const std::string& letter) {
-    arranged_->SetText(ReplaceAt(arranged_->text(), position, 1, letter));
+    arranged_->SetText(StringBuilderExtension::ReplaceAt(arranged_->text(), position, 1, letter));
     if (arranged_->text() != level().answer) return;
     Log::Debug("Game Completed");
     arranged_->SetColor(ui::kAction);

@@ -23,7 +23,7 @@ Ruling StandsAt(CheckWordType place, const std::string& text, const std::string&
       return RulingOf(GameLogics::CheckWordsFromMiddle({word}, text));
     case CheckWordType::FROM_END:
       if (word.size() < text.size()) return Ruling::kUndecided;
-      return RulingOf(word.ends_with(Reverse(text)));
+      return RulingOf(word.ends_with(StringExtension::Reverse(text)));
     default:
       return Ruling::kWrong;
   }

@@ -20,7 +20,8 @@ Diagonals ReadDiagonals(const Texts& letters, int size) {
 bool DiagonalsAreRight(const XWordsData& level, const Texts& letters) {
   const auto [main, other] = ReadDiagonals(letters, level.wordSize());
   const Texts& accepted = level.diagonalsWords;
-  return Has(accepted, main) && (Has(accepted, other) || Has(accepted, Reverse(other)));
+  return Has(accepted, main) &&
+         (Has(accepted, other) || Has(accepted, StringExtension::Reverse(other)));
 }
 
 }  // namespace nook::words_timed
