@@ -71,7 +71,7 @@ TEST(ClockRules, TextAndNeedlesOfATime) {
 TEST(ClockRules, NoWrongOptionCarriesTheRightText) {
   Random random(1);
   for (int draw = 0; draw < kDraws * kClockGameCount; ++draw) {
-    const ClockReading reading = MakeClockReading(ClockGame(draw % kClockGameCount), random);
+    const ClockReading reading = CreateNewClockQuestion(ClockGame(draw % kClockGameCount), random);
     const std::string& right = reading.options[reading.correctChoice];
     ASSERT_EQ(std::ranges::count(reading.options, right), 1) << right;
     ASSERT_TRUE(right.ends_with(reading.label));

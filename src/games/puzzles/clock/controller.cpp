@@ -18,7 +18,7 @@ constexpr float kPairClockSide = 448;
 }  // namespace
 
 ClockPuzzleBase::ClockPuzzleBase(ClockGame game, std::string help)
-    : game_(game),
+    : current_game_no_(game),
       card_(background().Add<ClockCard>()),
       options_(AddOptionRow({.columns = 2,
                              .room_for = 6,
@@ -40,7 +40,7 @@ ClockPuzzleBase::ClockPuzzleBase(ClockGame game, std::string help)
 void ClockPuzzleBase::EnableInteraction(bool enabled) { options_.SetInteractable(enabled); }
 
 Step ClockPuzzleBase::CreateQuestion() {
-  reading_ = MakeClockReading(game_, engine().random());
+  reading_ = CreateNewClockQuestion(current_game_no_, engine().random());
   options_.SetOptions(reading_.options, reading_.correctChoice);
   co_await CreateClock();
   ResetTimer();

@@ -31,7 +31,7 @@ class ClockPuzzleBase : public QuestionRun {
   ClockCard& card() const { return card_; }
 
  private:
-  ClockGame game_;
+  ClockGame current_game_no_;
   ClockReading reading_;
   ClockCard& card_;
   OptionRow& options_;

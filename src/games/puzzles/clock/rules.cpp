@@ -41,6 +41,21 @@ Dial DialOf(ClockGame game, Random& random) {
   }
 }
 
+/// Draws what the clocks of `reading` show, and gives the text of the right option.
+std::string CreateRandomTime(ClockGame game, ClockReading& reading, Random& random) {
+  reading.time = GetRandomTime(random);
+  if (game == ClockGame::kTwelveHour) {
+    const Clock24Format half = DrawHalf(random);
+    reading.label = NameOf(half);
+    return reading.time.Text(half);
+  }
+  if (game == ClockGame::kTimeDifference) {
+    reading.end_time = GetRandomTime(random);
+    return TimeDifference(reading.time, reading.end_time);
+  }
+  return reading.time.Text();
+}
+
 std::string CreateOptionValue(ClockGame game, const std::string& correct_time, Random& random) {
   std::string text = correct_time;
   while (text == correct_time) {
@@ -61,20 +76,10 @@ std::string TimeDifference(ClockTime start, ClockTime end) {
   return fmt::format("{:02}:{:02}", span.hour, span.minute);
 }
 
-ClockReading MakeClockReading(ClockGame game, Random& random) {
+ClockReading CreateNewClockQuestion(ClockGame game, Random& random) {
   ClockReading reading;
   reading.dial = DialOf(game, random);
-  reading.time = GetRandomTime(random);
-  std::string correct_time = reading.time.Text();
-  if (game == ClockGame::kTwelveHour) {
-    const Clock24Format half = DrawHalf(random);
-    reading.label = NameOf(half);
-    correct_time = reading.time.Text(half);
-  } else if (game == ClockGame::kTimeDifference) {
-    reading.end_time = GetRandomTime(random);
-    correct_time = TimeDifference(reading.time, reading.end_time);
-  }
-
+  const std::string correct_time = CreateRandomTime(game, reading, random);
   reading.correctChoice = random.Range(0, kClockOptions);
   for (int i = 0; i < kClockOptions; ++i) {
     reading.options.push_back(

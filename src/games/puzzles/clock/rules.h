@@ -27,6 +27,6 @@ ClockTime GetRandomTime(Random& random);
 /// The time from `start` forward to `end`, as "01:20".
 std::string TimeDifference(ClockTime start, ClockTime end);
 
-ClockReading MakeClockReading(ClockGame game, Random& random);
+ClockReading CreateNewClockQuestion(ClockGame game, Random& random);
 
 }  // namespace nook::puzzles

@@ -52,7 +52,7 @@ void SumBoard::Build(const std::vector<std::string>& numbers, const std::string&
   add_tile(result, kTotalSize, total, ui::kShade);
 }
 
-void SumBoard::Strike(int index, float delay, float seconds) {
+void SumBoard::ShowCrossImage(int index, float delay, float seconds) {
   auto& line = tile(index).Add<Image>(
       {.width = kStrikeSize.x, .height = kStrikeSize.y, .at = kNumberSize / 2}, ui::kInk,
       FillMethod::kFromLeft, kStrikeSize.y / 2);

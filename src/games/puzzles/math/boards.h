@@ -16,7 +16,7 @@ class SumBoard : public FitBox {
 
   void Build(const std::vector<std::string>& numbers, const std::string& total);
   /// Draws a line through a number.
-  void Strike(int index, float delay, float seconds);
+  void ShowCrossImage(int index, float delay, float seconds);
 
   /// The numbers come first.
   ui::Tile& tile(int index) const { return *tiles_.at(index); }

@@ -22,7 +22,7 @@ Step EleminateNumerTut::Play() {
   co_await ShowText(1);
   co_await TapHandAndLift(board.tile(kExtra));
   board.tile(kExtra).Show(ui::Verdict::kRight);
-  board.Strike(kExtra, 0, kStrikeSeconds);
+  board.ShowCrossImage(kExtra, 0, kStrikeSeconds);
   co_await ShowText(2);
 }
 

@@ -83,6 +83,10 @@ Json MathsPuzzleMultiChoiceQuestion::ToJson() const {
       {{"question", question}, {"options", options}, {"correctChoice", correctChoice}});
 }
 
+int QuestionsDescription::GetTotalCharacter(Random& random) const {
+  return random.Range(totalMinCharacters, totalMaxCharacters);
+}
+
 QuestionsDescription QuestionsDescription::FromJson(const Json& json) {
   const auto number = [&json](std::string_view key) {
     return GetBounded(json, key, -kMaxOrderNumber, kMaxOrderNumber);

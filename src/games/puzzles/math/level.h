@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/json.h"
+#include "engine/base/random.h"
 #include "games/puzzles/shared/level_checks.h"
 
 namespace nook::puzzles {
@@ -113,6 +114,9 @@ struct QuestionsDescription {
   int maxStartNumber = 0;
   int minAddNumber = 0;
   int maxAddNumber = 0;
+
+  /// Draws how many numbers a question has.
+  int GetTotalCharacter(Random& random) const;
 
   static QuestionsDescription FromJson(const Json& json);
 };

@@ -175,7 +175,7 @@ AscendingDescendingQuestion GetQuestion(const AscendingDescendingOrderData& data
   const QuestionsDescription& range = DescriptionOf(data, question_number);
   AscendingDescendingQuestion question;
   int value = random.Range(range.minStartNumber, range.maxStartNumber);
-  const int count = random.Range(range.totalMinCharacters, range.totalMaxCharacters);
+  const int count = range.GetTotalCharacter(random);
   for (int i = 0; i < count; ++i) {
     value += random.Range(range.minAddNumber, range.maxAddNumber);
     question.numbers.push_back(value);

@@ -51,7 +51,7 @@ void MathsPuzzleEliminateNumber::CheckSelectedAnswer(int index) {
   Log::Debug("index ={}", index);
   if (right) {
     Log::Debug("answer matched");
-    board_.Strike(index, kStrikeDelay, kStrikeSeconds);
+    board_.ShowCrossImage(index, kStrikeDelay, kStrikeSeconds);
   }
   Judge(right);
 }
@@ -70,7 +70,7 @@ Step MathsPuzzleEliminateNumber::ShowHint() {
 Step MathsPuzzleEliminateNumber::ClearQuestion(Outcome outcome) {
   if (outcome != Outcome::kTimedOut) {
     status_.Fill(outcome == Outcome::kRight);
-    co_await status_.HoldAndEmpty();
+    co_await status_.UnFillQuestionStatusImage();
   }
   const float stagger = static_cast<float>(board_.tiles().size()) * kTileInterval;
   ui::ShrinkOutInTurn(board_.tiles(), kTileInterval);

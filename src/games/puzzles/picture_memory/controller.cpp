@@ -54,13 +54,21 @@ void AddCircle(Node& picture, const PictureCircle& circle, int tint) {
   }
 }
 
-Node& AddPicture(Node& parent, const std::vector<PictureCircle>& circles) {
+Node& ShowQuestionImage(Node& parent, const std::vector<PictureCircle>& circles) {
   auto& fit =
       parent.Add<FitBox>({.name = "Picture", .width = kFill, .height = kFill, .overlay = true});
   auto& card = fit.Add<ui::Card>(
       Layout::Grid(kPictureColumns, ui::kWideGap, {kCircleSide, kCircleSide}, ui::kMargin));
   for (int i = 0; i < Count(circles); ++i) AddCircle(card, circles[i], i);
+  ui::GrowIn(fit, kGrowDelay);
   return fit;
+}
+
+/// Ends after the pause that comes before the first question.
+Step DestroyImage(Node& picture) {
+  ui::ShrinkOut(picture, kShrinkDelay);
+  co_await Wait(kPauseSeconds);
+  picture.Destroy();
 }
 
 }  // namespace
@@ -92,12 +100,9 @@ void MemoryCircleController::OnNextLevelButtonClicked() {
 
 Step MemoryCircleController::Prelude() {
   co_await Wait(kFadeSeconds);
-  Node& picture = AddPicture(background(), level_.QuestionImage);
-  ui::GrowIn(picture, kGrowDelay);
+  Node& picture = ShowQuestionImage(background(), level_.QuestionImage);
   co_await Wait(kViewingSeconds);
-  ui::ShrinkOut(picture, kShrinkDelay);
-  co_await Wait(kPauseSeconds);
-  picture.Destroy();
+  co_await DestroyImage(picture);
 }
 
 Step MemoryCircleController::CreateQuestion() {

@@ -121,15 +121,23 @@ DisplayShapesController::DisplayShapesController()
 Step DisplayShapesController::CreateQuestion() {
   const std::vector<std::string> shapes = DrawShapes(categories(), engine().random());
   const int shown = engine().random().Index(shapes);
-  card_.SetSide({.picture = shapes[shown]});
-  ui::GrowIn(card_, 0, kCardSeconds);
-  PlaySound("CardFlip");
+  CreateQuestionShapes(shapes[shown]);
   co_await Wait(kViewingSeconds);
-  card_.TurnTo(kCardBack, kSlowTurn);
-  PlaySound("CardFlip");
+  HideQuestionImages();
   co_await Wait(kCardSeconds);
   co_await Offer(RenewOptions(option_holder_, shapes, kMemoryOptionSize), shown,
                  kMemoryOptionInterval, kReadySeconds);
+}
+
+void DisplayShapesController::CreateQuestionShapes(const std::string& shape) {
+  card_.SetSide({.picture = shape});
+  ui::GrowIn(card_, 0, kCardSeconds);
+  PlaySound("CardFlip");
+}
+
+void DisplayShapesController::HideQuestionImages() {
+  card_.TurnTo(kCardBack, kSlowTurn);
+  PlaySound("CardFlip");
 }
 
 void DisplayShapesController::ShowSelectedItemInfo(bool /*right*/) {

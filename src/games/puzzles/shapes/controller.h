@@ -52,6 +52,10 @@ class DisplayShapesController : public ShapePuzzleBase {
   Step ClearOptions() override;
 
  private:
+  /// These two bring the card in face up, and turn it over.
+  void CreateQuestionShapes(const std::string& shape);
+  void HideQuestionImages();
+
   FlipCard& card_;
   Node& option_holder_;
 };

@@ -23,7 +23,7 @@ void QuestionStatus::Fill(bool right) {
   ui::GrowIn(*this, 0, kFillSeconds);
 }
 
-Step QuestionStatus::HoldAndEmpty(float pause) {
+Step QuestionStatus::UnFillQuestionStatusImage(float pause) {
   co_await Wait(kHoldSeconds);
   Hide();
   co_await Wait(pause);

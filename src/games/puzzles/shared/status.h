@@ -14,7 +14,7 @@ class QuestionStatus : public ui::Mark {
   /// Brings the tick or the cross in.
   void Fill(bool right);
   /// Holds the verdict for a second, takes it away and pauses.
-  Step HoldAndEmpty(float pause = 0.5f);
+  Step UnFillQuestionStatusImage(float pause = 0.5f);
 };
 
 /// The three lives that the spatial games keep for themselves. They are drawn as shields, so as not

@@ -65,6 +65,10 @@ Step SpatialClockController::CreateClock() {
   co_await Wait(kClockDelay);
   clock_.Set(question().clockSprite, {});
   co_await ui::GrowIn(clock_);
+  co_await SetClockNeedles();
+}
+
+Step SpatialClockController::SetClockNeedles() {
   const NeedleAngles start = StartAngles(question());
   clock_.TurnHourNeedle(start.hour, kNeedleSeconds);
   co_await clock_.TurnMinuteNeedle(start.minute, kNeedleSeconds);

@@ -25,6 +25,7 @@ class SpatialClockController : public QuestionRun {
   const ClockQuestion& question() const { return level_.clockQuestions[question_number()]; }
   void CreateOptions();
   Step CreateClock();
+  Step SetClockNeedles();
   void HideDial();
   void RotateNeedles();
 

@@ -36,13 +36,17 @@ Step SpatialTicTacController::CreateQuestion() {
   question_ = MarkedCells(level_.Tables[question_number()]);
   faultless_ = true;
   grid_.Build(question_.rows, question_.cols);
-  ui::GrowInTurn(grid_.cells(), kCellInterval);
   StartTimer();
-  co_await Wait(static_cast<float>(question_.cells()) * kCellInterval + kBeforeLightSeconds);
+  co_await ShowTableCell();
   co_await HighlightCorrectCells();
   grid_.FlashReady();
   AcceptTaps();
   hint().Allow();
+}
+
+Step SpatialTicTacController::ShowTableCell() {
+  ui::GrowInTurn(grid_.cells(), kCellInterval);
+  co_await Wait(static_cast<float>(question_.cells()) * kCellInterval + kBeforeLightSeconds);
 }
 
 Step SpatialTicTacController::HighlightCorrectCells() {
@@ -50,6 +54,10 @@ Step SpatialTicTacController::HighlightCorrectCells() {
     grid_.cell(cell).SetSide({.text = kStar, .fill = ui::kHint});
   }
   co_await Wait(kLitSeconds);
+  co_await UnLightCorrectCells();
+}
+
+Step SpatialTicTacController::UnLightCorrectCells() {
   for (const int cell : question_.targets) grid_.cell(cell).SetSide({});
   co_await Wait(kAfterLightSeconds);
 }

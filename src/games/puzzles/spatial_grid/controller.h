@@ -22,7 +22,10 @@ class SpatialTicTacController : public QuestionRun {
   Step ShowHint() override;
 
  private:
+  /// Brings the cells in, and ends when the marked ones should light up.
+  Step ShowTableCell();
   Step HighlightCorrectCells();
+  Step UnLightCorrectCells();
   void OnTablevalueChange(int index);
 
   TicTacData level_;

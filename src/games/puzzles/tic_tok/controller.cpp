@@ -80,9 +80,9 @@ Step TicTokPuzzleBase::ClearQuestion(Outcome outcome) {
   if (outcome == Outcome::kRight) {
     co_await Wait(kSolvedDelay);
     status_.Fill(true);
-    co_await status_.HoldAndEmpty(SolvedPause());
+    co_await status_.UnFillQuestionStatusImage(SolvedPause());
   } else if (outcome == Outcome::kWrong) {
-    co_await status_.HoldAndEmpty(kStatusPause);
+    co_await status_.UnFillQuestionStatusImage(kStatusPause);
   }
   co_await DestroyBoxes();
 }
@@ -95,21 +95,25 @@ Step TicTokPuzzleBase::DestroyBoxes() {
   co_await Wait(kClearSeconds);
 }
 
-Step TicTokMemoryPuzzle::ShowAndHide(GridQuestion next, float pause) {
+Step TicTokMemoryPuzzle::ShowTilesatStartOfQuestion(GridQuestion next, float pause) {
   CreateTable(std::move(next));
-  float delay = 0;
-  for (Node* cell : grid().cells()) {
-    ui::GrowIn(*cell, delay).OnComplete([] { PlaySound("OptionAppear"); });
-    delay += kCellInterval;
-  }
-  co_await Wait(delay + kBuiltPause);
+  co_await ShowTableCell();
   co_await TurnOver(question().targets, kViewingSeconds);
   co_await Wait(pause);
   EnableInteraction();
   hint().Allow();
 }
 
-Step TicTokMemoryPuzzle::Peek(float pause) {
+Step TicTokMemoryPuzzle::ShowTableCell() {
+  float delay = 0;
+  for (Node* cell : grid().cells()) {
+    ui::GrowIn(*cell, delay).OnComplete([] { PlaySound("OptionAppear"); });
+    delay += kCellInterval;
+  }
+  co_await Wait(delay + kBuiltPause);
+}
+
+Step TicTokMemoryPuzzle::HighlightCorrectCells(float pause) {
   const std::vector<int> next(1, question().targets.front());
   grid().SetInteractable(false);
   co_await TurnOver(next, kPeekSeconds);
@@ -132,10 +136,10 @@ TicTokNumbers::TicTokNumbers()
 Step TicTokNumbers::CreateQuestion() {
   const GridQuestion next = MakeNumberGrid(engine().random());
   order_ = next.targets;
-  return ShowAndHide(next, kNumbersPause);
+  return ShowTilesatStartOfQuestion(next, kNumbersPause);
 }
 
-Step TicTokNumbers::ShowHint() { return Peek(kNumbersPause); }
+Step TicTokNumbers::ShowHint() { return HighlightCorrectCells(kNumbersPause); }
 
 CardSide TicTokNumbers::FrontOf(int index) const {
   return {.text = std::to_string(IndexOf(order_, index) + 1), .fill = ui::kHint};
@@ -154,14 +158,18 @@ TicTokPuzzleColours::TicTokPuzzleColours()
 Step TicTokPuzzleColours::CreateQuestion() {
   Random& random = engine().random();
   const Color base = random.Pick(data().cellColorsList);
-  odd_shade_ = OddShade(base);
   CreateTable(MakeShadeGrid(data().rows, data().cols, data().correctCellsCount, random),
               {.fill = base});
   grid().SetTrayColor(ShadeBacking(base));
-  for (const int cell : question().targets) grid().cell(cell).SetFill(odd_shade_);
+  HighLightColor(base);
   hint().Allow();
   co_await Wait(kBuiltPause);
   EnableInteraction();
+}
+
+void TicTokPuzzleColours::HighLightColor(Color base) {
+  odd_shade_ = OddShade(base);
+  for (const int cell : question().targets) grid().cell(cell).SetFill(odd_shade_);
 }
 
 Step TicTokPuzzleColours::ShowHint() {
@@ -199,10 +207,11 @@ TicTokPuzzleGeneral::TicTokPuzzleGeneral()
 Step TicTokPuzzleGeneral::CreateQuestion() {
   const GridQuestion next = MakeEmojiGrid(engine().random());
   emoji_ = engine().random().Pick(data().emojis);
-  return ShowAndHide(next, kEmojiPause * static_cast<float>(next.targets.size() + 1));
+  return ShowTilesatStartOfQuestion(next,
+                                    kEmojiPause * static_cast<float>(next.targets.size() + 1));
 }
 
-Step TicTokPuzzleGeneral::ShowHint() { return Peek(kEmojiPause); }
+Step TicTokPuzzleGeneral::ShowHint() { return HighlightCorrectCells(kEmojiPause); }
 
 float TicTokPuzzleGeneral::SolvedPause() const { return kEmojiStatusPause; }
 

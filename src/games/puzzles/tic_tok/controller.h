@@ -53,12 +53,13 @@ class TicTokMemoryPuzzle : public TicTokPuzzleBase {
   using TicTokPuzzleBase::TicTokPuzzleBase;
 
   /// Builds the grid, shows its targets, hides them, and opens the question `pause` later.
-  Step ShowAndHide(GridQuestion question, float pause);
+  Step ShowTilesatStartOfQuestion(GridQuestion question, float pause);
   /// Shows the next target for a moment. Taps wait until `pause` after it is hidden again.
-  Step Peek(float pause);
+  Step HighlightCorrectCells(float pause);
   virtual CardSide FrontOf(int index) const = 0;
 
  private:
+  Step ShowTableCell();
   Step TurnOver(std::vector<int> cells, float seconds);
 };
 
@@ -89,6 +90,9 @@ class TicTokPuzzleColours : public TicTokPuzzleBase {
   void ShowTap(int index, bool right) override;
 
  private:
+  /// Gives the cells to be found their own shade of `base`.
+  void HighLightColor(Color base);
+
   Color odd_shade_;
 };
 

@@ -18,6 +18,12 @@ Color StringToColor(const std::string& text) {
   return Color::Hex(rgb);
 }
 
+std::vector<Color> CreateColorList(const std::vector<std::string>& texts) {
+  std::vector<Color> colors;
+  for (const std::string& text : texts) colors.push_back(StringToColor(text));
+  return colors;
+}
+
 }  // namespace
 
 TicTokDataBase TicTokDataBase::FromJson(const Json& json) {
@@ -26,9 +32,7 @@ TicTokDataBase TicTokDataBase::FromJson(const Json& json) {
   read.rows = GetBounded(json, "rows", 1, kMaxGridSide);
   read.cols = GetBounded(json, "cols", 1, kMaxGridSide);
   read.correctCellsCount = GetBounded(json, "correctCellsCount", 1, read.rows * read.cols);
-  for (const std::string& text : GetFilledList<std::string>(json, "ColorList")) {
-    read.cellColorsList.push_back(StringToColor(text));
-  }
+  read.cellColorsList = CreateColorList(GetFilledList<std::string>(json, "ColorList"));
   read.emojis = GetFilledList<std::string>(json, "emojis");
   return read;
 }

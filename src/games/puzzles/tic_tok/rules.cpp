@@ -12,7 +12,7 @@ constexpr float kEmojiChance = 0.5f;
 constexpr float kOddOpacity = 0.8f;
 constexpr float kMiddleLightness = 0.45f;
 
-GridQuestion DrawGridSize(int max_side, Random& random) {
+GridQuestion GetGridSize(int max_side, Random& random) {
   GridQuestion grid;
   grid.rows = random.Range(kMinSide, max_side + 1);
   grid.cols = random.Range(kMinSide, max_side + 1);
@@ -22,7 +22,7 @@ GridQuestion DrawGridSize(int max_side, Random& random) {
 }  // namespace
 
 GridQuestion MakeNumberGrid(Random& random) {
-  GridQuestion grid = DrawGridSize(kMaxNumberSide, random);
+  GridQuestion grid = GetGridSize(kMaxNumberSide, random);
   grid.targets = DrawDistinct(grid.cells(), grid.cells(), random);
   grid.ordered = true;
   return grid;
@@ -33,7 +33,7 @@ GridQuestion MakeShadeGrid(int rows, int cols, int odd_cells, Random& random) {
 }
 
 GridQuestion MakeEmojiGrid(Random& random) {
-  GridQuestion grid = DrawGridSize(kMaxEmojiSide, random);
+  GridQuestion grid = GetGridSize(kMaxEmojiSide, random);
   while (grid.targets.empty()) {
     for (int cell = 0; cell < grid.cells(); ++cell) {
       if (random.Chance(kEmojiChance)) grid.targets.push_back(cell);
