@@ -5,8 +5,8 @@ GAMES ?=
 SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
 BUILD = cmake --build build --parallel $(JOBS)
 
-.PHONY: build run test sweep gallery bench window-check sanitize format format-check lint \
-        readme-picture package configure clean
+.PHONY: build run test sweep gallery bench window-check sanitize soak soak-short format \
+        format-check lint readme-picture package configure configure-sanitize clean
 
 build: configure
 	$(BUILD) --target mindnook playtest
@@ -43,11 +43,14 @@ window-check: build
 	tools/window_check.sh build
 
 # The tests again, under the address and undefined-behaviour sanitizers.
-sanitize:
-	tools/setup.sh
-	cmake --preset sanitize
+sanitize: configure-sanitize
 	cmake --build build/sanitize --parallel $(JOBS)
 	ctest --test-dir build/sanitize --parallel $(JOBS) --output-on-failure
+
+# A monkey, kills and damaged files, under the same sanitizers. The short form is a sample of it.
+soak soak-short: configure-sanitize
+	cmake --build build/sanitize --parallel $(JOBS) --target soak
+	build/sanitize/soak --jobs $(JOBS) $(if $(filter soak-short,$@),--short)
 
 # A Debian package, in build/.
 package: configure
@@ -72,6 +75,10 @@ lint:
 configure:
 	tools/setup.sh
 	@test -f build/build.ninja || cmake --preset release
+
+configure-sanitize:
+	tools/setup.sh
+	@test -f build/sanitize/build.ninja || cmake --preset sanitize
 
 clean:
 	rm -rf build

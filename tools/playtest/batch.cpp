@@ -106,8 +106,8 @@ std::vector<Run> PlanRuns(const BatchOptions& options) {
   return runs;
 }
 
-bool PlayRuns(const std::vector<Run>& runs, int jobs,
-              const std::function<void(const Run&, Driver&)>& play) {
+int CountPassingRuns(const std::vector<Run>& runs, int jobs,
+                     const std::function<void(const Run&, Driver&)>& play) {
   const TemporaryFolder user_folders;
   std::map<pid_t, const Run*> running;
   int passed = 0;
@@ -123,6 +123,12 @@ bool PlayRuns(const std::vector<Run>& runs, int jobs,
     running[child] = &run;
   }
   while (!running.empty()) passed += CollectOne(running) ? 1 : 0;
+  return passed;
+}
+
+bool PlayRuns(const std::vector<Run>& runs, int jobs,
+              const std::function<void(const Run&, Driver&)>& play) {
+  const int passed = CountPassingRuns(runs, jobs, play);
   fmt::print("{} passed, {} failed\n", passed, Count(runs) - passed);
   return passed == Count(runs);
 }

@@ -36,7 +36,10 @@ struct Run {
 std::vector<Run> PlanRuns(const BatchOptions& options);
 
 /// Plays each run through `play`, on a fresh driver in a process of its own, so that a crash or a
-/// hang costs that run alone. Prints each failure and a last line "N passed, N failed".
+/// hang costs that run alone. Prints each failure.
+int CountPassingRuns(const std::vector<Run>& runs, int jobs,
+                     const std::function<void(const Run&, Driver&)>& play);
+/// The same, with a last line "N passed, N failed".
 bool PlayRuns(const std::vector<Run>& runs, int jobs,
               const std::function<void(const Run&, Driver&)>& play);
 

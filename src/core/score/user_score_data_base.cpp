@@ -8,6 +8,25 @@
 #include "engine/services/user_files.h"
 
 namespace nook {
+namespace {
+
+// The records of the games that damage has spared, each known by the indentation of its braces.
+std::vector<UserScoreData> SalvageGames(const std::string& text) {
+  constexpr std::string_view kOpening = "\n        {";
+  constexpr std::string_view kClosing = "\n        }";
+  std::vector<UserScoreData> games;
+  for (size_t at = 0; (at = text.find(kOpening, at)) != std::string::npos; ++at) {
+    const size_t end = std::min(text.find(kClosing, at), text.size()) + kClosing.size();
+    try {
+      games.push_back(Json::Parse(text.substr(at, end - at)).As<UserScoreData>());
+    } catch (const DataError&) {
+      continue;
+    }
+  }
+  return games;
+}
+
+}  // namespace
 
 UserScoreDataBase::UserScoreDataBase(Engine& engine) : files_(engine.files()) { LoadFromJson(); }
 
@@ -82,13 +101,16 @@ UserLevelScore* UserScoreDataBase::FindLevel(std::string_view game_name, int lev
 
 UserDataJSon UserScoreDataBase::ReadFromFile() {
   UserDataJSon read;
-  const auto parse = [&read](const std::string& text) {
+  std::string longest;
+  const auto parse = [&](const std::string& text) {
+    if (text.size() > longest.size()) longest = text;
     read = Json::Parse(text).As<UserDataJSon>();
     return true;
   };
   text_ = files_.Read(kFileName, parse);
-  if (!text_) Log::Info(" FIle not found");
-  return read;
+  if (text_) return read;
+  Log::Info(" FIle not found");
+  return {.userScoreData = SalvageGames(longest)};
 }
 
 bool UserScoreDataBase::AddMissingRecords() {
@@ -107,6 +129,7 @@ bool UserScoreDataBase::AddMissingRecords() {
 void UserScoreDataBase::Record(UserScoreData& game, int level_index, float score) {
   UserLevelScore& level = game.levels[level_index];
   level.SetScore(score);
+  Log::Debug("Stored \"score of {} {}\": {}", game.gameName, level_index, Json(level.score).Dump());
   if (level.percentage >= kUnlockPercentage) game.UnlockNextLevel(level_index);
   game.CalculatePercentage();
   data_.CalculateOverAllPercentage();

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/base/log.h"
+
 namespace nook {
 namespace {
 
@@ -33,6 +35,7 @@ bool Assets::Exists(std::string_view path) const {
 }
 
 std::optional<std::string> Assets::TryReadText(std::string_view path) const {
+  Log::Info("Reading {}", path);
   if (const auto found = overrides_.find(path); found != overrides_.end()) return found->second;
   return ReadFile(PathOf(path));
 }

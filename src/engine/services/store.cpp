@@ -28,13 +28,29 @@ Values ParseValues(const std::string& text) {
   return values;
 }
 
+// The file has an entry on each line, so those that damage has spared can be read one by one.
+Values SalvageValues(const std::string& text) {
+  Values values;
+  for (const std::string& line : SplitLines(text)) {
+    const std::string entry = Trim(line);
+    try {
+      values.merge(ParseValues("{" + entry.substr(0, entry.find_last_not_of(',') + 1) + "}"));
+    } catch (const DataError&) {
+      continue;
+    }
+  }
+  return values;
+}
+
+std::string PrintEntry(std::string_view key, const Store::Value& value) {
+  const Json json = std::visit([](const auto& held) { return Json(held); }, value);
+  return fmt::format("{}: {}", Json(key).Dump(), json.Dump());
+}
+
 // Line by line: a Json object would search all its members for each one added.
 std::string PrintValues(const Values& values) {
   std::vector<std::string> lines;
-  for (const auto& [key, value] : values) {
-    const Json json = std::visit([](const auto& held) { return Json(held); }, value);
-    lines.push_back(fmt::format("  {}: {}", Json(key).Dump(), json.Dump()));
-  }
+  for (const auto& [key, value] : values) lines.push_back("  " + PrintEntry(key, value));
   return "{\n" + Join(lines, ",\n") + "\n}\n";
 }
 
@@ -42,30 +58,46 @@ std::string PrintValues(const Values& values) {
 std::string ValidUtf8(std::string_view text) { return EncodeUtf8(DecodeUtf8(text)); }
 
 template <class T>
-T ValueOr(const Store::Value* value, T fallback) {
+T ValueOr(const Store& store, std::string_view key, T fallback) {
+  const Store::Value* value = store.Find(key);
   const T* held = std::get_if<T>(value);
+  if (value != nullptr && held == nullptr) {
+    Log::Warning("The stored \"{}\" is of the wrong type and is ignored", key);
+  }
   return held != nullptr ? *held : fallback;
 }
 
 }  // namespace
 
 Store::Store(UserFiles& files) : files_(files) {
-  files_.Read(kFileName, [this](const std::string& text) {
-    values_ = ParseValues(text);
+  Values salvaged;
+  const auto parse = [&](const std::string& text) {
+    try {
+      values_ = ParseValues(text);
+    } catch (const DataError&) {
+      salvaged.merge(SalvageValues(text));
+      throw;
+    }
     return true;
-  });
+  };
+  if (files_.Read(kFileName, parse) || salvaged.empty()) return;
+  Log::Warning("{} settings were saved from the damaged {}", salvaged.size(), kFileName);
+  values_ = std::move(salvaged);
+  dirty_ = true;
 }
 
 Store::~Store() { Flush(); }
 
-int Store::GetInt(std::string_view key, int fallback) const { return ValueOr(Find(key), fallback); }
+int Store::GetInt(std::string_view key, int fallback) const {
+  return ValueOr(*this, key, fallback);
+}
 
 float Store::GetFloat(std::string_view key, float fallback) const {
-  return ValueOr(Find(key), fallback);
+  return ValueOr(*this, key, fallback);
 }
 
 std::string Store::GetString(std::string_view key, std::string_view fallback) const {
-  return ValueOr(Find(key), std::string(fallback));
+  return ValueOr(*this, key, std::string(fallback));
 }
 
 bool Store::GetBool(std::string_view key, bool fallback) const {
@@ -92,11 +124,13 @@ const Store::Value* Store::Find(std::string_view key) const {
 }
 
 void Store::Delete(std::string_view key) {
-  if (values_.erase(std::string(key)) > 0) dirty_ = true;
+  if (values_.erase(std::string(key)) == 0) return;
+  Log::Debug("Stored {}: null", Json(key).Dump());
+  dirty_ = true;
 }
 
 void Store::DeleteAll() {
-  values_.clear();
+  for (const std::string& key : Keys()) Delete(key);
   dirty_ = true;
 }
 
@@ -122,7 +156,9 @@ void Store::Update(float real_dt) {
 
 void Store::Set(std::string_view key, Value value) {
   if (const Value* old = Find(key); old != nullptr && *old == value) return;
-  values_[ValidUtf8(key)] = std::move(value);
+  const std::string valid_key = ValidUtf8(key);
+  Log::Debug("Stored {}", PrintEntry(valid_key, value));
+  values_[valid_key] = std::move(value);
   dirty_ = true;
 }
 

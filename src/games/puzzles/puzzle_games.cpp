@@ -35,7 +35,14 @@ struct PuzzleType {
 int SubLevelQuestions(const Assets& /*assets*/) { return kSubLevelQuestions; }
 
 auto TotalIn(std::string_view file, std::string_view key = "totalQuestions") {
-  return [=](const Assets& assets) { return GetQuestionTotal(assets.ReadJson(file), key); };
+  return [=](const Assets& assets) {
+    const Json json = assets.ReadJson(file);
+    try {
+      return GetQuestionTotal(json, key);
+    } catch (const DataError& error) {
+      throw DataError(fmt::format("{}: {}", file, error.what()));
+    }
+  };
 }
 
 GameModule Family(const std::vector<PuzzleType>& types) {

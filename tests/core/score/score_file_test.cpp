@@ -101,6 +101,16 @@ TEST_F(ScoreFile, ADamagedFileGivesWayToTheSpareCopy) {
   }
 }
 
+TEST_F(ScoreFile, WithoutASpareCopyTheUndamagedGamesAreKept) {
+  scores().UpdateScore("A", 0, 8);
+  driver.Quit();
+  std::filesystem::remove(path() + ".spare");
+  std::filesystem::resize_file(path(), ReadFile(path())->find("TRIVIA"));
+  Launch();
+  EXPECT_EQ(Level(0).percentage, 100);
+  EXPECT_EQ(scores().GetLevelScores("TRIVIA")->size(), 2u);
+}
+
 TEST_F(ScoreFile, AResultThatCannotBeSavedIsNotLostToTheNextLoad) {
   std::filesystem::remove(path());
   std::filesystem::create_directories(path() + "/in the way");

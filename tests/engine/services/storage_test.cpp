@@ -76,6 +76,17 @@ TEST_F(StorageTest, DamagedFilesAreSetAsideAndTheSpareIsUsed) {
   EXPECT_EQ(files.Read("settings.json.spare.damaged-1"), "?");
 }
 
+TEST_F(StorageTest, WithoutAGoodSpareTheUndamagedSettingsAreKept) {
+  Damage("settings.json", "{\n \"hints\": 4,\n \"lives\": [],\n \"name\": \"a,\",\n \"spins\":");
+  EXPECT_EQ(Store(files).Keys(), (std::vector<std::string>{"hints", "name"}));
+
+  log.Clear();
+  EXPECT_EQ(Store(files).GetInt("hints"), 4);
+  EXPECT_TRUE(log.Problems().empty());
+  EXPECT_EQ(Store(files).GetInt("name", 7), 7);
+  EXPECT_TRUE(log.Contains("\"name\" is of the wrong type"));
+}
+
 TEST_F(StorageTest, AFolderThatCannotBeWrittenIsLoggedOnceAndTriedAgain) {
   Damage("blocked", "a file where the folder should be");
   UserFiles blocked(folder.path() + "/blocked", Durability::kFast);
