@@ -20,11 +20,11 @@ namespace nook::words_timed {
 namespace {
 
 TEST(GameReward, FallsWithTheTimeTaken) {
-  EXPECT_EQ(GetGameResult(60), (GameReward{3, 5, "Great Job"}));
-  EXPECT_EQ(GetGameResult(60.5f), (GameReward{2, 2, "Good Job"}));
-  EXPECT_EQ(GetGameResult(120), (GameReward{2, 2, "Good Job"}));
-  EXPECT_EQ(GetGameResult(120.01f), (GameReward{1, 0, "Nice Try"}));
-  EXPECT_EQ(GetGameResult(std::numeric_limits<float>::quiet_NaN()).totalNumberOfStars, 1);
+  EXPECT_EQ(ScoreResultContainer::GetGameResult(60), (GameReward{3, 5, "Great Job"}));
+  EXPECT_EQ(ScoreResultContainer::GetGameResult(60.5f), (GameReward{2, 2, "Good Job"}));
+  EXPECT_EQ(ScoreResultContainer::GetGameResult(120), (GameReward{2, 2, "Good Job"}));
+  EXPECT_EQ(ScoreResultContainer::GetGameResult(120.01f), (GameReward{1, 0, "Nice Try"}));
+  EXPECT_EQ(ScoreResultContainer::GetGameResult(std::numeric_limits<float>::quiet_NaN()).totalNumberOfStars, 1);
 }
 
 TEST(WordFlowRules, EveryWordRunsThroughTheFirstRowsMiddleLetter) {

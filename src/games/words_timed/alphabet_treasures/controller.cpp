@@ -6,6 +6,7 @@
 #include "games/words_timed/widgets/answer_field.h"
 #include "games/words_timed/widgets/prompt_card.h"
 #include "ui/ui.h"
+#include "engine/base/log.h"
 
 namespace nook::words_timed {
 namespace {
@@ -32,18 +33,18 @@ class AlphabetTeasuresController : public TimedGame<AlphabetTeasuresData> {
 
   void CreateQuestion() override {
     Show(board().Add<PromptCard>(asked().dictionary, asked().questions));
-    given_.clear();
+    previous_word_store_.clear();
 
     // A place waits for each answer, so that the player sees how many are wanted.
     const int columns = asked().TotalWord > kMostInOneColumn ? 2 : 1;
     Node& places = board().Add(Layout::Grid(columns, ui::kGap, {0, AnswerField::kHeight}));
     places_.clear();
     while (Count(places_) < asked().TotalWord) places_.push_back(&Show(places.Add<ui::Slot>()));
-    CreateAnswerField();
+    CreateAnswerFields();
   }
 
-  void CreateAnswerField() {
-    field_ = &places_[given_.size()]->Add<AnswerField>({.height = kFill}, Count(given_));
+  void CreateAnswerFields() {
+    field_ = &places_[previous_word_store_.size()]->Add<AnswerField>({.height = kFill}, Count(previous_word_store_));
     field_->SetPlaceholder(Tr("Type here"));
     field_->on_end_edit = [this](const std::string&) { OnEditEnded(); };
     ui::GrowIn(*field_, kGrowInterval);
@@ -57,7 +58,7 @@ class AlphabetTeasuresController : public TimedGame<AlphabetTeasuresData> {
   }
 
   Ruling Judge(const std::string& answer) const {
-    if (Has(given_, answer)) return Ruling::kWrong;
+    if (Has(previous_word_store_, answer)) return Ruling::kWrong;
     return is_sentence() ? JudgeSentence(answer)
                          : JudgeWord(asked(), answer, Words(asked().dictionary));
   }
@@ -69,15 +70,25 @@ class AlphabetTeasuresController : public TimedGame<AlphabetTeasuresData> {
       return ShowInfoPanel(is_sentence() ? "Take out the extra space." : "That is too short.");
     }
     field_->Close(ruling == Ruling::kAccepted);
-    if (ruling == Ruling::kWrong) return EndQuestion(false);
-    given_.push_back(answer);
-    if (Count(given_) == asked().TotalWord) return EndQuestion(true);
-    CreateAnswerField();
+    if (ruling == Ruling::kAccepted) return CreateNextOption(answer);
+    if (Has(previous_word_store_, answer)) {
+      Log::Debug("this word is already exists write another word");
+    } else if (is_sentence()) {
+      Log::Debug("Your sentence is not correct, please correct it");
+    }
+    EndQuestion(false);
+  }
+
+  /// Counts an accepted answer, and opens a field for the next if more are wanted.
+  void CreateNextOption(const std::string& answer) {
+    previous_word_store_.push_back(answer);
+    if (Count(previous_word_store_) == asked().TotalWord) return EndQuestion(true);
+    CreateAnswerFields();
   }
 
   bool RevealHint() override {
     for (const std::string& offer : hints().OptionsAt(question())) {
-      if (offer.empty() || Has(given_, ToUpper(offer))) continue;
+      if (offer.empty() || Has(previous_word_store_, ToUpper(offer))) continue;
       field_->SetText(offer);
       CheckAnswer();
       return true;
@@ -88,7 +99,7 @@ class AlphabetTeasuresController : public TimedGame<AlphabetTeasuresData> {
   std::vector<Node*> places_;
   /// The one field that is open.
   AnswerField* field_ = nullptr;
-  Texts given_;
+  Texts previous_word_store_;
 };
 
 }  // namespace

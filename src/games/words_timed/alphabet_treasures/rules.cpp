@@ -14,6 +14,12 @@ constexpr char kSentenceInitial = 'T';
 
 Ruling RulingOf(bool holds) { return holds ? Ruling::kAccepted : Ruling::kWrong; }
 
+/// The word's tail is read backwards, so "TA" asks for a word that ends in AT.
+Ruling CheckWordsFromEnd(const std::string& word, const std::string& text) {
+  if (word.size() < text.size()) return Ruling::kUndecided;
+  return RulingOf(word.ends_with(StringExtension::Reverse(text)));
+}
+
 Ruling StandsAt(CheckWordType place, const std::string& text, const std::string& word) {
   if (text.empty()) return Ruling::kWrong;
   switch (place) {
@@ -22,8 +28,7 @@ Ruling StandsAt(CheckWordType place, const std::string& text, const std::string&
     case CheckWordType::FROM_MIDLLE:
       return RulingOf(GameLogics::CheckWordsFromMiddle({word}, text));
     case CheckWordType::FROM_END:
-      if (word.size() < text.size()) return Ruling::kUndecided;
-      return RulingOf(word.ends_with(StringExtension::Reverse(text)));
+      return CheckWordsFromEnd(word, text);
     default:
       return Ruling::kWrong;
   }

@@ -4,6 +4,7 @@
 #include "games/words_timed/frame/timed_game.h"
 #include "games/words_timed/widgets/slots.h"
 #include "games/words_timed/widgets/tile_trays.h"
+#include "engine/base/log.h"
 
 namespace nook::words_timed {
 namespace {
@@ -26,7 +27,11 @@ class AnagramGridController : public TimedGame<AnagramGridData> {
     for (const MarkerGrid::Cell& cell : grid_.cells()) Show(slots_.Add(table, cell), cell.row);
   }
 
-  void OnSubmitButtonClicked() override { EndQuestion(grid_.IsSolvedBy(slots_.letters())); }
+  void OnSubmitButtonClicked() override {
+    const bool right = grid_.IsSolvedBy(slots_.letters());
+    if (!right) Log::Debug("wrong Formation");
+    EndQuestion(right);
+  }
 
   bool RevealHint() override {
     return slots_.HintSelectedOnce(hints().AnswerAt(slots_.selected()));

@@ -59,7 +59,7 @@ void GameOverPanel::ShowTryAgain(bool time_ran_out) {
 }
 
 void GameOverPanel::ShowWin(float time_taken, Action next) {
-  reward_ = GetGameResult(time_taken);
+  reward_ = ScoreResultContainer::GetGameResult(time_taken);
   auto& stars = content_.Add<ui::Stars>();
   auto& title = content_.Add<Label>(fmt::format("{} {}", Tr("Level"), level_ + 1), ui::kTitle);
   auto& card = content_.Add<ui::Card>(Layout::Column(ui::kWideGap, ui::kMargin));
@@ -78,11 +78,7 @@ void GameOverPanel::BuildBonus(Node& facts) {
   bonus_text_ = &AddFact(facts, "HintBG", "lightbulb", ui::kHint.Darker(0.2f),
                          fmt::format("{} = {}", Tr("Hint"), reward_.totalNumberOfHints));
   bonus_text_->parent()->SetScale(0);
-  const auto watch = [this] {
-    AdsManager::Instance().ShowRewardBasedVideo(
-        *this, [this](int /*amount*/) { OnVideoRewardCompleted(); }, VideoRewardType::HINTS);
-  };
-  buttons_.Add<ui::Button>({.name = "DoubleReward"}, Tr("Double the reward"), watch, ui::kHint,
+  buttons_.Add<ui::Button>({.name = "DoubleReward"}, Tr("Double the reward"), [this] { OnWatchVideoReward(); }, ui::kHint,
                            "smart_display");
 }
 
@@ -133,6 +129,11 @@ void GameOverPanel::DisplayGameOverButtons() {
 void GameOverPanel::PayBonus() {
   if (reward_.totalNumberOfHints <= 0 || std::exchange(bonus_paid_, true)) return;
   Wallet::AddHints(reward_.totalNumberOfHints);
+}
+
+void GameOverPanel::OnWatchVideoReward() {
+  AdsManager::Instance().ShowRewardBasedVideo(
+      *this, [this](int /*amount*/) { OnVideoRewardCompleted(); }, VideoRewardType::HINTS);
 }
 
 void GameOverPanel::OnVideoRewardCompleted() {

@@ -31,6 +31,7 @@ class GameOverPanel : public Node {
   void DisplayRewardedHints();
   void DisplayGameOverButtons();
   void PayBonus();
+  void OnWatchVideoReward();
   void OnVideoRewardCompleted();
   void OnQuit() override { PayBonus(); }
 

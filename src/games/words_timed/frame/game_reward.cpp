@@ -10,7 +10,7 @@ constexpr int kTwoStarBonus = 2;
 
 }  // namespace
 
-GameReward GetGameResult(float time_taken) {
+GameReward ScoreResultContainer::GetGameResult(float time_taken) {
   if (time_taken <= kThreeStarTime) return {3, kThreeStarBonus, "Great Job"};
   if (time_taken <= kTwoStarTime) return {2, kTwoStarBonus, "Good Job"};
   return {1, 0, "Nice Try"};

@@ -14,6 +14,8 @@ struct GameReward {
 };
 
 /// Grades a won level by the seconds that it took.
-GameReward GetGameResult(float time_taken);
+struct ScoreResultContainer {
+  static GameReward GetGameResult(float time_taken);
+};
 
 }  // namespace nook::words_timed

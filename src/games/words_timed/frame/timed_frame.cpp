@@ -220,14 +220,19 @@ Step TimedFrame::LeaveQuestion(bool right) {
   mark_->Show(right);
   PlayFeedback(right ? "Correct" : "Wrong");
   co_await Wait(right ? rules_.right_delay : rules_.wrong_delay);
-  if (phase_ == Phase::kBetweenQuestions) {
-    ++question_;
-    OpenQuestion();
-    co_return;
-  }
+  if (phase_ == Phase::kBetweenQuestions) co_return CreateNextQuestion();
+  co_await LevelComplete(right);
+}
+
+void TimedFrame::CreateNextQuestion() {
+  ++question_;
+  OpenQuestion();
+}
+
+Step TimedFrame::LevelComplete(bool won) {
   FadePlayArea(0);
-  if (right || !rules_.abrupt_loss) co_await Wait(kGameOverDelay);
-  GameOver(!right);
+  if (won || !rules_.abrupt_loss) co_await Wait(kGameOverDelay);
+  GameOver(!won);
 }
 
 void TimedFrame::DestroyBoxes() {

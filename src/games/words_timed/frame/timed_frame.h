@@ -82,6 +82,8 @@ class TimedFrame : public Node {
 
   void OnTimerEnd();
   Step LeaveQuestion(bool right);
+  void CreateNextQuestion();
+  Step LevelComplete(bool won);
   void DestroyBoxes();
   void GameOver(bool is_try_again);
   void OnNextLevelButtonClicked();

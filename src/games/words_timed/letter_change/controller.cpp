@@ -24,7 +24,7 @@ void AddGivenWord(Node& parent, const LetterChangeQuestions& word, TextStyle sty
 class LetterChangeController : public TimedGame<LetterChangeLevelData> {
  public:
   LetterChangeController() : TimedGame(kRules) {
-    CreateExamples();
+    CreateExample();
     footer().Add<KeyboardScript>(KeyboardScript::KeyLayout::EngLayoutBig,
                                  KeyboardScript::Switching::kFixed);
   }
@@ -35,7 +35,7 @@ class LetterChangeController : public TimedGame<LetterChangeLevelData> {
     return level().letterChangeQuestionsContainer[question()].letterChangeQuestions;
   }
 
-  void CreateExamples() {
+  void CreateExample() {
     auto& tray =
         header().Add<ui::Tray>({.name = "Examples"}, Layout::Wrap(2 * ui::kWideGap, ui::kGap));
     for (const LetterChangeQuestions& example : level().exampleQuestion) {

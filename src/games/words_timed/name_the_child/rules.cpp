@@ -2,6 +2,7 @@
 
 #include "engine/base/strings.h"
 #include "games/words_timed/common/letters.h"
+#include "engine/base/log.h"
 
 namespace nook::words_timed {
 
@@ -11,7 +12,13 @@ DictionaryType NamesOf(GenderType gender) {
 
 bool IsChildName(const MarriedWithChildernQuestions& question, std::string_view name,
                  const WordList& names) {
-  return CheckSameLetter(Join(question.parentNames, ""), name) && names.Contains(name);
+  if (!CheckSameLetter(Join(question.parentNames, ""), name)) {
+    Log::Debug("Letters are Not Same");
+    return false;
+  }
+  const bool known = names.Contains(name);
+  if (!known) Log::Debug("name didnot exist in dictionary");
+  return known;
 }
 
 }  // namespace nook::words_timed

@@ -7,6 +7,7 @@
 #include "games/words_timed/widgets/slots.h"
 #include "games/words_timed/widgets/tile_trays.h"
 #include "ui/ui.h"
+#include "engine/base/log.h"
 
 namespace nook::words_timed {
 namespace {
@@ -93,7 +94,10 @@ class VolvogramsController : public TimedGame<VolvogramData> {
       list.Add<Label>(answer, ui::OnPaper(ui::kNote));
     }
     Show(list, 0);
+    CreateTableData();
+  }
 
+  void CreateTableData() {
     Node& table = AddBoardZone(board(), Layout::Grid(grid_.columns(), kCellGap, kCellSize));
     for (const MarkerGrid::Cell& cell : grid_.cells()) Show(slots_.Add(table, cell), cell.row);
     footer().DestroyChildren();
@@ -102,7 +106,8 @@ class VolvogramsController : public TimedGame<VolvogramData> {
 
   /// A wrong grid is no loss: the player moves letters until it is right.
   void CheckDropBox() {
-    if (grid_.IsSolvedBy(slots_.letters())) EndQuestion(true);
+    if (grid_.IsSolvedBy(slots_.letters())) return EndQuestion(true);
+    if (slots_.full()) Log::Debug("wrong Formation");
   }
 
   bool GiveHintDropBox() {

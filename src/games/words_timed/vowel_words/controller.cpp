@@ -52,10 +52,12 @@ class VowelWordsController : public TimedGame<VowelWordsData> {
     if (!Has(edited_, false)) AllowSubmit(true);
   }
 
-  void OnSubmitButtonClicked() override {
-    EndQuestion(std::ranges::all_of(fields_, [this](const AnswerField* field) {
+  void OnSubmitButtonClicked() override { EndQuestion(IsCurrentQuestionComplete()); }
+
+  bool IsCurrentQuestionComplete() const {
+    return std::ranges::all_of(fields_, [this](const AnswerField* field) {
       return IsVowelWord(level(), field->answer(), Words(asked().dictionaryType));
-    }));
+    });
   }
 
   bool RevealHint() override {

@@ -1,6 +1,7 @@
 #include "games/words_timed/vowel_words/level.h"
 
 #include "games/words_timed/common/letters.h"
+#include "engine/base/strings.h"
 
 namespace nook::words_timed {
 namespace {
@@ -29,9 +30,13 @@ VowelWordsData VowelWordsData::FromJson(const Json& json) {
   VowelWordsData level{LevelTexts::FromJson(json), json.Get<std::string>("levelQuestion"),
                        json.Get<std::string>("vowelSearch"),
                        json.Get<std::vector<VowelWordsQuestion>>("Questions")};
-  Require(CheckSameLetter(kVowelLetters, level.vowelSearch), "the level needs its vowels");
+  Require(StringContainTest(ToUpper(level.vowelSearch)), "the level needs its vowels");
   Require(!level.Questions.empty(), "the level has no questions");
   return level;
+}
+
+bool VowelWordsData::StringContainTest(std::string_view value) {
+  return !value.empty() && value.find_first_not_of(kVowelLetters) == std::string_view::npos;
 }
 
 Json VowelWordsData::ToJson() const {

@@ -24,6 +24,8 @@ struct VowelWordsData : LevelTexts {
   std::string vowelSearch;
   std::vector<VowelWordsQuestion> Questions;
 
+  /// Whether `value` is one or more capital vowels, and nothing else.
+  static bool StringContainTest(std::string_view value);
   static VowelWordsData FromJson(const Json& json);
   Json ToJson() const;
 };

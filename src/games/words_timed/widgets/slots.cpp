@@ -25,7 +25,7 @@ DropItemController& Slots::Add(Node& parent, Vec2 size) {
   const int number = count();
   auto& slot = parent.Add<DropItemController>(
       {.name = fmt::format("Slot {}", number), .width = size.x, .height = size.y});
-  slot.on_press = [this, number] { Select(number); };
+  slot.on_press = [this, number] { SelectedRowIndex(number); };
   slot.on_changed = on_changed_;
   slots_.push_back(&slot);
   return slot;
@@ -67,7 +67,7 @@ bool Slots::HintEach(const std::vector<int>& numbers, const Texts& texts) {
   return true;
 }
 
-void Slots::Select(int number) {
+void Slots::SelectedRowIndex(int number) {
   slots_[selected()]->SetHighlighted(false);
   touched_ = number;
   slots_[number]->SetHighlighted(true);

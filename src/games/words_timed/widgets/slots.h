@@ -50,7 +50,8 @@ class Slots {
   bool HintEach(const std::vector<int>& numbers, const Texts& texts);
 
  private:
-  void Select(int number);
+  /// A slot was touched: it lights up, and is the one for the next hint.
+  void SelectedRowIndex(int number);
 
   Action on_changed_;
   std::vector<DropItemController*> slots_;

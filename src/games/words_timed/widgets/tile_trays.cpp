@@ -31,6 +31,11 @@ class PaletteTile : public DragItemController {
  private:
   void OnLift() override {
     if (dropSlot() != nullptr) return DragItemController::OnLift();
+    GenerateAlphabet();
+  }
+
+  /// Leaves a copy in the palette, which takes over the name.
+  void GenerateAlphabet() {
     ui::GrowIn(parent()->Add<PaletteTile>(text()), 0, kCopyGrowSeconds);
     SetName("");
   }

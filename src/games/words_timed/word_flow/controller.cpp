@@ -36,7 +36,7 @@ class WordFlowController : public TimedGame<WordFlowData> {
     Node& right = sides.AddColumn(kRowGap);
 
     int word = 0;
-    for (const WordFlowRow& row : level().questionData) {
+    for (const QuestionData& row : level().questionData) {
       Node& ending = left.Add(Layout::Row(kCellGap).Justified(Justify::kEnd));
       Show(AddGivenCell(ending, row.first_letter), 0);
       CreateSlots(ending, word++, row.left_slots, 1);

@@ -18,23 +18,23 @@ int SlotCount(const std::string& piece) {
 
 }  // namespace
 
-WordFlowRow WordFlowRow::FromJson(const Json& json) {
+QuestionData QuestionData::FromJson(const Json& json) {
   const auto pieces = json.Get<Texts>("questions");
   Require(Count(pieces) == kPiecesInRow, "a row needs {} pieces", kPiecesInRow);
   Require(IsCapital(pieces[0]) && IsCapital(pieces[2]), "a row's given letters must be capitals");
   return {pieces[0], SlotCount(pieces[1]), pieces[2], SlotCount(pieces[3]), pieces[4]};
 }
 
-Json WordFlowRow::ToJson() const {
+Json QuestionData::ToJson() const {
   return Json::Object({{"questions", Texts{first_letter, std::to_string(left_slots), middle_letter,
                                            std::to_string(right_slots), last_letter}}});
 }
 
 WordFlowData WordFlowData::FromJson(const Json& json) {
   WordFlowData level{LevelTexts::FromJson(json),
-                     json.Get<std::vector<WordFlowRow>>("questionData")};
+                     json.Get<std::vector<QuestionData>>("questionData")};
   int slots = 0;
-  for (const WordFlowRow& row : level.questionData) slots += row.left_slots + row.right_slots;
+  for (const QuestionData& row : level.questionData) slots += row.left_slots + row.right_slots;
   Require(slots > 0, "the level has no slot");
   return level;
 }

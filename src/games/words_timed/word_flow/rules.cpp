@@ -15,7 +15,7 @@ Texts FlowWords(const WordFlowData& level, const Texts& letters) {
     return run;
   };
   Texts words;
-  for (const WordFlowRow& row : level.questionData) {
+  for (const QuestionData& row : level.questionData) {
     words.push_back(row.first_letter + take(row.left_slots) + level.middle_letter());
     words.push_back(level.middle_letter() + take(row.right_slots) + row.last_letter);
   }
