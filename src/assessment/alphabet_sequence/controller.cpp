@@ -32,7 +32,7 @@ Step AlphabetSequnceController::StartTest() {
   co_await ShowCues();
   check_button_.SetShown(true);
   for (const char letter : sequence_.question) {
-    ShowLetter(letter);
+    ShowNextAlphabet(letter);
     co_await Wait(kLetterSeconds);
     if (sequence_.CheckComplete()) break;
   }
@@ -52,8 +52,8 @@ Step AlphabetSequnceController::ShowCues() {
   co_await Wait(kBlankSeconds);
 }
 
-void AlphabetSequnceController::ShowLetter(char letter) {
-  current_letter_ = letter;
+void AlphabetSequnceController::ShowNextAlphabet(char letter) {
+  current_alphabet_ = letter;
   alphabet_.SetText(std::string(1, letter));
   card_.SetColor(ui::kPaper);
   stopwatch_.Start();
@@ -61,7 +61,7 @@ void AlphabetSequnceController::ShowLetter(char letter) {
 
 void AlphabetSequnceController::OnCheckButtonClicked() {
   if (sequence_.CheckComplete()) return;
-  entries_.push_back({sequence_.checkAnswer(current_letter_), stopwatch_.Read()});
+  entries_.push_back({sequence_.checkAnswer(current_alphabet_), stopwatch_.Read()});
   // Shows which letter the press fell on, but not whether it was right.
   card_.SetColor(ui::Tile::kGiven);
   PlaySound(ui::kTapSound);

@@ -15,17 +15,17 @@ class AlphabetSequnceController : public TestFrame {
   AlphabetSequnceController();
 
   /// Whether a press now would be a correct one.
-  bool awaits_tap() const { return sequence_.IsNext(current_letter_); }
+  bool awaits_tap() const { return sequence_.IsNext(current_alphabet_); }
 
  private:
   Step StartTest() override;
   Step ShowCues();
-  void ShowLetter(char letter);
+  void ShowNextAlphabet(char letter);
   void OnCheckButtonClicked();
 
   const AlphabetSequenceDataContainer data_;
   AlphabetSequenceData sequence_;
-  char current_letter_ = 0;
+  char current_alphabet_ = 0;
   Stopwatch stopwatch_;
   std::vector<ScoreEntry> entries_;
 

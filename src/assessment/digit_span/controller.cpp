@@ -27,24 +27,24 @@ constexpr TextStyle kDigitStyle = ui::OnPaper(ui::kTitle).WithSize(400).OneLine(
 
 NumberForwardBackwardController::NumberForwardBackwardController()
     : TestFrame(kAttention, kDigitSpanModule),
-      backward_(kAttention.ChosenIndex() == kBackwardIndex),
+      is_backward_number_(kAttention.ChosenIndex() == kBackwardIndex),
       data_(engine().assets().Read<ForwardBackwardNumber>(kDigitSpanFile)),
-      staircase_(data_, backward_) {
-  SetHelpText(data_.GetInstruction(backward_));
+      staircase_(data_, is_backward_number_) {
+  SetHelpText(data_.GetInstruction(is_backward_number_));
   AddPracticeBox();
   AddQuestionAndAnswer();
 }
 
 void NumberForwardBackwardController::AddPracticeBox() {
   practice_box_ = &play_area().Add<ui::Tray>(Layout::Row(ui::kGap, {ui::kMargin, ui::kGap}));
-  practice_title_ = &practice_box_->AddColumn(0);
-  practice_title_->Add<Label>("Practice", ui::Left(ui::kButtonText.WithColor(ui::kHint)));
-  practice_title_->Add<Label>("Not scored", ui::Left(ui::kCaption.WithColor(ui::kSoftWhite)));
-  practice_answer_ = &practice_box_->Add<Label>(
+  help_title_text_ = &practice_box_->AddColumn(0);
+  help_title_text_->Add<Label>("Practice", ui::Left(ui::kButtonText.WithColor(ui::kHint)));
+  help_title_text_->Add<Label>("Not scored", ui::Left(ui::kCaption.WithColor(ui::kSoftWhite)));
+  help_answer_text_ = &practice_box_->Add<Label>(
       {.name = "HelpAnswerText", .width = kFill, .height = kFeedbackHeight}, "",
       ui::Right(ui::kNote));
   practice_box_->SetOpacity(0);
-  practice_answer_->SetOpacity(0);
+  help_answer_text_->SetOpacity(0);
 }
 
 void NumberForwardBackwardController::AddQuestionAndAnswer() {
@@ -56,18 +56,18 @@ void NumberForwardBackwardController::AddQuestionAndAnswer() {
   answer_field_ = &room.Add<AnswerField>({.width = kFill, .height = kFill}, FieldKind::kDigits);
   Node& prompt = answer_field_->AddColumn(ui::kGap, {.height = kFill});
   prompt.SendToBack();
-  prompt.Add<Label>({.height = kFill}, backward_ ? "Last digit first" : "First digit first",
-                    ui::kTitle);
-  enter_here_ = &prompt.Add<Label>("Enter the digits here 👇", ui::kNote.WithColor(ui::kHint));
+  prompt.Add<Label>({.height = kFill},
+                    is_backward_number_ ? "Last digit first" : "First digit first", ui::kTitle);
+  enter_here_help_ = &prompt.Add<Label>("Enter the digits here 👇", ui::kNote.WithColor(ui::kHint));
 }
 
 Step NumberForwardBackwardController::StartTest() {
-  co_await Instruct(data_.GetInstruction(backward_), Start::kAfterCountDown);
+  co_await Instruct(data_.GetInstruction(is_backward_number_), Start::kAfterCountDown);
   ShowHelpPanel(true);
   co_await Practise();
   co_await ReadyForExercise();
   while (staircase_.IsOnTable()) {
-    co_await Ask(staircase_.digits());
+    co_await ShowWord(staircase_.digits());
     ScoreAnswer();
     co_await Wait(kNextItemDelay);
   }
@@ -76,29 +76,29 @@ Step NumberForwardBackwardController::StartTest() {
 
 Step NumberForwardBackwardController::Practise() {
   Fade(*practice_box_, 1);
-  co_await Ask(PracticeDigits(backward_));
+  co_await ShowWord(HelpQuestion(is_backward_number_));
   const bool correct = answer_field_->answer() == expected_answer_;
-  practice_answer_->SetText(correct ? "Answer is Correct"
-                                    : "not quite\nCorrect Answer is " + expected_answer_);
+  help_answer_text_->SetText(correct ? "Answer is Correct"
+                                     : "not quite\nCorrect Answer is " + expected_answer_);
   PlaySound(correct ? "Correct" : "Wrong");
-  Fade(*practice_answer_, 1);
+  Fade(*help_answer_text_, 1);
   co_await Wait(kFeedbackSeconds);
 }
 
 Step NumberForwardBackwardController::ReadyForExercise() {
-  Fade(*practice_title_, 0, kQuickFade);
-  Fade(*practice_answer_, 0, kQuickFade).Delay(kFeedbackFadeDelay);
-  Fade(*enter_here_, 0).Delay(kHintFadeDelay);
+  Fade(*help_title_text_, 0, kQuickFade);
+  Fade(*help_answer_text_, 0, kQuickFade).Delay(kFeedbackFadeDelay);
+  Fade(*enter_here_help_, 0).Delay(kHintFadeDelay);
   Fade(*practice_box_, 0).Delay(kBoxFadeDelay);
   Fade(*answer_field_, 0, kQuickFade, Ease::kOutBounce);
   co_await Wait(kPracticeEndSeconds);
   practice_box_->SetActive(false);
-  enter_here_->SetActive(false);
+  enter_here_help_->SetActive(false);
   co_await Instruct("Ready for Exercise", Start::kAfterCountDown);
 }
 
-Step NumberForwardBackwardController::Ask(std::string digits) {
-  expected_answer_ = ExpectedAnswer(digits, backward_);
+Step NumberForwardBackwardController::ShowWord(std::string digits) {
+  expected_answer_ = ExpectedAnswer(digits, is_backward_number_);
   Fade(*answer_field_, 0, kQuickFade, Ease::kOutBounce);
   question_text_->SetText("");
   Fade(*question_card_, 1, kQuickFade);
@@ -110,6 +110,10 @@ Step NumberForwardBackwardController::Ask(std::string digits) {
   co_await NextFrame();
   Fade(*question_card_, 0, kQuickFade, Ease::kOutBounce);
   co_await Wait(kFieldDelay);
+  co_await AdjustInputField();
+}
+
+Step NumberForwardBackwardController::AdjustInputField() {
   // The practice item, too, takes as many digits as the table's item has.
   answer_field_->Open(Count(staircase_.digits()), Ease::kInBounce);
   co_await WaitUntil([this] { return !answer_field_->is_open(); });
@@ -127,7 +131,7 @@ void NumberForwardBackwardController::ShowScorePanel() {
   const Totals totals = Totals::Of(entries_);
   ScorePanel& scores = Complete();
   scores.AddEntryRows(entries_);
-  scores.ShowTotals(totals, DigitSpanLevel(totals, longest_answer_, backward_));
+  scores.ShowTotals(totals, DigitSpanLevel(totals, longest_answer_, is_backward_number_));
 }
 
 }  // namespace nook::assessment

@@ -25,11 +25,13 @@ class NumberForwardBackwardController : public TestFrame {
   Step Practise();
   Step ReadyForExercise();
   /// Shows the digits and ends when the player has answered.
-  Step Ask(std::string digits);
+  Step ShowWord(std::string digits);
+  /// Opens the answer field, and ends when an answer has closed it.
+  Step AdjustInputField();
   void ScoreAnswer();
   void ShowScorePanel();
 
-  const bool backward_;
+  const bool is_backward_number_;
   const ForwardBackwardNumber data_;
   Staircase staircase_;
   std::string expected_answer_;
@@ -37,9 +39,9 @@ class NumberForwardBackwardController : public TestFrame {
   std::vector<ScoreEntry> entries_;
 
   Node* practice_box_ = nullptr;
-  Node* practice_title_ = nullptr;
-  Label* practice_answer_ = nullptr;
-  Label* enter_here_ = nullptr;
+  Node* help_title_text_ = nullptr;
+  Label* help_answer_text_ = nullptr;
+  Label* enter_here_help_ = nullptr;
   Node* question_card_ = nullptr;
   Label* question_text_ = nullptr;
   AnswerField* answer_field_ = nullptr;

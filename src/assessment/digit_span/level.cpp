@@ -16,7 +16,7 @@ void CheckTable(const ForwardBackwardNumber& data, bool backward) {
   }
   const Staircase start(data, backward);
   Require(start.IsOnTable(), "the digit tables do not reach the first item");
-  Require(start.digits().size() >= PracticeDigits(backward).size(),
+  Require(start.digits().size() >= HelpQuestion(backward).size(),
           "the first item is shorter than the practice item");
 }
 

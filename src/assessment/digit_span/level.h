@@ -22,6 +22,9 @@ struct ForwardBackwardNumber {
   static ForwardBackwardNumber FromJson(const Json& json);
 
   const StringTable& table(bool backward) const { return backward ? tableBack : tableForward; }
+  const std::string& GetWordAtIndex(bool backward, int rowIndex, int columnIndex) const {
+    return table(backward).At(columnIndex, rowIndex);
+  }
   const std::string& GetInstruction(bool backward) const { return instructions[backward ? 1 : 0]; }
 };
 

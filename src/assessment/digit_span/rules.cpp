@@ -10,7 +10,7 @@ constexpr int kBackwardStartRow = 2;
 
 }  // namespace
 
-std::string PracticeDigits(bool backward) { return backward ? "372" : "471"; }
+std::string HelpQuestion(bool backward) { return backward ? "372" : "471"; }
 
 std::string ExpectedAnswer(const std::string& digits, bool backward) {
   return backward ? StringExtension::Reverse(digits) : digits;

@@ -7,7 +7,8 @@
 
 namespace nook::assessment {
 
-std::string PracticeDigits(bool backward);
+/// The digits of the practice item.
+std::string HelpQuestion(bool backward);
 /// What the player must type after seeing `digits`.
 std::string ExpectedAnswer(const std::string& digits, bool backward);
 
@@ -18,7 +19,7 @@ class Staircase {
   Staircase(const ForwardBackwardNumber& data, bool backward);
 
   bool IsOnTable() const;
-  const std::string& digits() const { return data_.table(backward_).At(column_, row_); }
+  const std::string& digits() const { return data_.GetWordAtIndex(backward_, row_, column_); }
   void Move(bool correct);
 
  private:

@@ -62,7 +62,7 @@ Step ObjectMatchController::StartTest() {
   co_await Practise();
   co_await StartExercise();
   for (int item = ObjectMatchData::kPracticeItems; item < Count(data_.Data); ++item) {
-    co_await Ask(item);
+    co_await ShowNextQuestion(item);
     co_await Wait(kPauseSeconds);
     if (HasFailedMatching(entries_)) break;
   }
@@ -77,16 +77,16 @@ Step ObjectMatchController::StartTest() {
 Step ObjectMatchController::Practise() {
   ShowBoard(true);
   co_await Wait(kLeadInSeconds);
-  co_await Ask(0);
-  co_await Explain(kColorExplanation);
+  co_await ShowNextQuestion(0);
+  co_await ShowAnswerInstruction(kColorExplanation);
   co_await Instruct(kAnnouncement, Start::kAtOnce);
   ShowBoard(true);
   co_await Wait(kPauseSeconds);
-  co_await Ask(1);
-  co_await Explain(kShapeExplanation);
+  co_await ShowNextQuestion(1);
+  co_await ShowAnswerInstruction(kShapeExplanation);
 }
 
-Step ObjectMatchController::Explain(std::string explanation) {
+Step ObjectMatchController::ShowAnswerInstruction(std::string explanation) {
   for (Node* number : numbers_) Fade(*number, 0, kQuickFade);
   ShowBoard(false);
   co_await Wait(kExplanationDelay);
@@ -102,7 +102,7 @@ Step ObjectMatchController::StartExercise() {
   co_await Wait(kLeadInSeconds);
 }
 
-Step ObjectMatchController::Ask(int item) {
+Step ObjectMatchController::ShowNextQuestion(int item) {
   item_ = item;
   SetData();
   co_await Wait(kPauseSeconds);

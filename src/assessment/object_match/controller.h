@@ -20,10 +20,10 @@ class ObjectMatchController : public TestFrame {
  private:
   Step StartTest() override;
   Step Practise();
-  Step Explain(std::string explanation);
+  Step ShowAnswerInstruction(std::string explanation);
   Step StartExercise();
   /// Shows an item and ends when the player has answered.
-  Step Ask(int item);
+  Step ShowNextQuestion(int item);
   void SetData();
   void CheckAnswer(int answer);
   void HideQuestionAndOption();

@@ -71,16 +71,16 @@ MemoryModuleController::MemoryModuleController()
 Step MemoryModuleController::StartTest() {
   const std::vector<StoryData>& stories =
       is_delay_recall_ ? data_.delayRecall : data_.immediateRecall;
-  for (const StoryData& story : stories) co_await PlayStory(&story);
+  for (const StoryData& story : stories) co_await ShowNextStory(&story);
   co_await Wait(kWinkDelay + kWinkSeconds);
   ShowScorePanel();
 }
 
-Step MemoryModuleController::PlayStory(const StoryData* story) {
+Step MemoryModuleController::ShowNextStory(const StoryData* story) {
   SetHelpText(story->helpMessage);
   co_await Instruct(story->instructionMessage, Start::kAfterCountDown);
   ShowHelpPanel(true);
-  if (!is_delay_recall_) co_await ShowStory(story);
+  if (!is_delay_recall_) co_await ShowStoryText(story);
 
   StaticDatas::WinkOut(*question_panel_, kWinkDelay, kWinkSeconds, 1);
   for (const StoryQuestion& set : story->storyQuestions) {
@@ -94,7 +94,7 @@ Step MemoryModuleController::PlayStory(const StoryData* story) {
   StaticDatas::WinkOut(*question_panel_, kWinkDelay, kWinkSeconds, 0);
 }
 
-Step MemoryModuleController::ShowStory(const StoryData* story) {
+Step MemoryModuleController::ShowStoryText(const StoryData* story) {
   const bool is_address = Contains(story->Story, "\n");
   story_text_->SetStyle(is_address ? kAddressStyle : kStoryStyle);
   story_text_->SetText(story->Story);
@@ -109,7 +109,10 @@ void MemoryModuleController::CreateQuestionAndOptions(const StoryQuestionData& q
   question_text_->SetScale(0);
   question_text_->SetText(question.question);
   StaticDatas::WinkOut(*question_text_, kWinkDelay, kWinkSeconds, 1);
+  CreateOptions(question);
+}
 
+void MemoryModuleController::CreateOptions(const StoryQuestionData& question) {
   options_ = &option_parent_->AddColumn(ui::kGap, {.width = kFill, .align = Align::kBottom});
   float delay = kWinkDelay + kWinkSeconds;
   for (int option = 0; option < Count(question.options); ++option) {

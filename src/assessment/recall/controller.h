@@ -19,9 +19,11 @@ class MemoryModuleController : public TestFrame {
 
  private:
   Step StartTest() override;
-  Step PlayStory(const StoryData* story);
-  Step ShowStory(const StoryData* story);
+  /// Plays one story, from its instruction to its last question.
+  Step ShowNextStory(const StoryData* story);
+  Step ShowStoryText(const StoryData* story);
   void CreateQuestionAndOptions(const StoryQuestionData& question);
+  void CreateOptions(const StoryQuestionData& question);
   void CheckAnswer(int option);
   void ClearOptions();
   void ShowScorePanel();

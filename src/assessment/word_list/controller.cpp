@@ -21,6 +21,15 @@ ui::Card& AddWordCard(Node& parent) {
   return tray.Add<ui::Card>({.width = kFill, .height = kCardHeight});
 }
 
+/// A row for each category.
+void ShowScoreWordList(ScorePanel& scores, const WordListSheet& sheet) {
+  for (int list = 0; list < Count(kWordCategories); ++list) {
+    scores.AddScoreRow().Init(0, kWordCategories[list],
+                              sheet.GetCategoryTotalScore(list, list + 1).correct,
+                              kTargetsPerCategory);
+  }
+}
+
 void SetScoreList(Node& box, const char* label, const WordListScore& sums) {
   constexpr TextStyle kStyle = ui::OnPaper(ui::kNote);
   box.Add<Label>({.name = "LevelText"}, label, kStyle.WithColor(ui::kBrand));
@@ -54,11 +63,11 @@ WordListController::WordListController()
 
 Step WordListController::StartTest() {
   co_await Instruct(data_.instructionMessage, Start::kAtOnce);
-  for (int index = 0; index < Count(data_.wordListQuestion); ++index) co_await PlayList(index);
+  for (int index = 0; index < Count(data_.wordListQuestion); ++index) co_await StartQuestion(index);
   ShowScorePanel();
 }
 
-Step WordListController::PlayList(int index) {
+Step WordListController::StartQuestion(int index) {
   const WordList& list = data_.wordListQuestion[index];
   SetHelpText(list.instructionMessage);
   co_await Instruct(list.instructionMessage, Start::kAfterCountDown);
@@ -104,11 +113,7 @@ void WordListController::OnAnswerSubmit() {
 void WordListController::ShowScorePanel() {
   constexpr int kFirstBlock = Count(kWordCategories);
   ScorePanel& scores = Complete();
-  for (int list = 0; list < kFirstBlock; ++list) {
-    scores.AddScoreRow().Init(0, kWordCategories[list],
-                              sheet_.GetCategoryTotalScore(list, list + 1).correct,
-                              kTargetsPerCategory);
-  }
+  ShowScoreWordList(scores, sheet_);
   SetScoreList(scores.AddAnalysisBox("DataAnalysis_1"),
                "Word List 1 :", sheet_.GetCategoryTotalScore(0, kFirstBlock));
   SetScoreList(scores.AddAnalysisBox("DataAnalysis_2"), "Word List 2:",

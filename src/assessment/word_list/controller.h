@@ -19,7 +19,8 @@ class WordListController : public TestFrame {
 
  private:
   Step StartTest() override;
-  Step PlayList(int index);
+  /// Plays one list, from its instruction to its closing wait.
+  Step StartQuestion(int index);
   void ShowWord(const std::string& word, bool is_target);
   void OnAnswerSubmit();
   void ShowScorePanel();

@@ -24,7 +24,9 @@ TEST(GameReward, FallsWithTheTimeTaken) {
   EXPECT_EQ(ScoreResultContainer::GetGameResult(60.5f), (GameReward{2, 2, "Good Job"}));
   EXPECT_EQ(ScoreResultContainer::GetGameResult(120), (GameReward{2, 2, "Good Job"}));
   EXPECT_EQ(ScoreResultContainer::GetGameResult(120.01f), (GameReward{1, 0, "Nice Try"}));
-  EXPECT_EQ(ScoreResultContainer::GetGameResult(std::numeric_limits<float>::quiet_NaN()).totalNumberOfStars, 1);
+  EXPECT_EQ(ScoreResultContainer::GetGameResult(std::numeric_limits<float>::quiet_NaN())
+                .totalNumberOfStars,
+            1);
 }
 
 TEST(WordFlowRules, EveryWordRunsThroughTheFirstRowsMiddleLetter) {

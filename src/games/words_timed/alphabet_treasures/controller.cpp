@@ -1,12 +1,12 @@
 #include "games/words_timed/alphabet_treasures/controller.h"
 
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "games/words_timed/alphabet_treasures/rules.h"
 #include "games/words_timed/frame/timed_game.h"
 #include "games/words_timed/widgets/answer_field.h"
 #include "games/words_timed/widgets/prompt_card.h"
 #include "ui/ui.h"
-#include "engine/base/log.h"
 
 namespace nook::words_timed {
 namespace {
@@ -44,7 +44,8 @@ class AlphabetTeasuresController : public TimedGame<AlphabetTeasuresData> {
   }
 
   void CreateAnswerFields() {
-    field_ = &places_[previous_word_store_.size()]->Add<AnswerField>({.height = kFill}, Count(previous_word_store_));
+    field_ = &places_[previous_word_store_.size()]->Add<AnswerField>({.height = kFill},
+                                                                     Count(previous_word_store_));
     field_->SetPlaceholder(Tr("Type here"));
     field_->on_end_edit = [this](const std::string&) { OnEditEnded(); };
     ui::GrowIn(*field_, kGrowInterval);

@@ -1,10 +1,10 @@
 #include "games/words_timed/anagram_grid/controller.h"
 
+#include "engine/base/log.h"
 #include "games/words_timed/anagram_grid/level.h"
 #include "games/words_timed/frame/timed_game.h"
 #include "games/words_timed/widgets/slots.h"
 #include "games/words_timed/widgets/tile_trays.h"
-#include "engine/base/log.h"
 
 namespace nook::words_timed {
 namespace {

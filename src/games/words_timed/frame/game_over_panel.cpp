@@ -78,8 +78,9 @@ void GameOverPanel::BuildBonus(Node& facts) {
   bonus_text_ = &AddFact(facts, "HintBG", "lightbulb", ui::kHint.Darker(0.2f),
                          fmt::format("{} = {}", Tr("Hint"), reward_.totalNumberOfHints));
   bonus_text_->parent()->SetScale(0);
-  buttons_.Add<ui::Button>({.name = "DoubleReward"}, Tr("Double the reward"), [this] { OnWatchVideoReward(); }, ui::kHint,
-                           "smart_display");
+  buttons_.Add<ui::Button>(
+      {.name = "DoubleReward"}, Tr("Double the reward"), [this] { OnWatchVideoReward(); },
+      ui::kHint, "smart_display");
 }
 
 void GameOverPanel::BuildButtons(Action next) {

@@ -1,8 +1,8 @@
 #include "games/words_timed/name_the_child/rules.h"
 
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "games/words_timed/common/letters.h"
-#include "engine/base/log.h"
 
 namespace nook::words_timed {
 

@@ -1,5 +1,6 @@
 #include "games/words_timed/volvograms/controller.h"
 
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "games/words_timed/frame/timed_game.h"
 #include "games/words_timed/volvograms/level.h"
@@ -7,7 +8,6 @@
 #include "games/words_timed/widgets/slots.h"
 #include "games/words_timed/widgets/tile_trays.h"
 #include "ui/ui.h"
-#include "engine/base/log.h"
 
 namespace nook::words_timed {
 namespace {

@@ -1,7 +1,7 @@
 #include "games/words_timed/vowel_words/level.h"
 
-#include "games/words_timed/common/letters.h"
 #include "engine/base/strings.h"
+#include "games/words_timed/common/letters.h"
 
 namespace nook::words_timed {
 namespace {
