@@ -56,6 +56,7 @@ TEST_F(AssessmentTest, AStrayTouchDoesNotHandInHalfAnAnswer) {
   driver_.Tap("Key 4");
   driver_.Tap(driver_.Get("QuestionText").WorldPosition());
   driver_.Tap(Vec2{10, 1500});
+  driver_.Tap(Vec2{-300, 900});  // Beside the canvas, in a wide window.
   driver_.Tap("Key 2");
   EXPECT_TRUE(driver_.Get<AnswerField>().is_open());
   EXPECT_EQ(driver_.Get<AnswerField>().answer(), "42");

@@ -71,7 +71,8 @@ void Input::Press() {
 
   // The field's end of editing comes first, and may change what lies under the finger.
   const Handle<Node> hit = HitTest(event_.position);
-  bool keeps_focus = false;
+  // A click beside the canvas, as one that only raises the window, hands in no answer.
+  bool keeps_focus = !root_.WorldRect().Contains(event_.position);
   for (const Node* node = hit.get(); node != nullptr; node = node->parent_) {
     keeps_focus = keeps_focus || node->keeps_focus_ || focus_ == node;
   }
