@@ -12,7 +12,12 @@ constexpr int kShelfStep = 8;
 
 }  // namespace
 
-Atlas::Atlas() { Clear(); }
+Atlas::Atlas() {
+  // Growing would copy megabytes within a frame. Room that is never written costs no memory.
+  picture_.pixels.reserve(static_cast<std::size_t>(kSide) * kSide);
+  picture_.width = kSide;
+  Clear();
+}
 
 const Atlas::Entry* Atlas::Find(std::uint64_t key) const {
   const auto found = entries_.find(key);
@@ -41,7 +46,8 @@ void Atlas::Clear() {
   entries_.clear();
   shelves_.clear();
   overflowed_ = false;
-  picture_ = Picture::Blank(kSide, kWhiteSide);
+  picture_.height = kWhiteSide;
+  picture_.pixels.assign(static_cast<std::size_t>(kSide) * kWhiteSide, {});
   picture_.Paste(Picture::Blank(kWhiteSide, kWhiteSide, {255, 255, 255, 255}), 0, 0);
   changes_ = {0, 0, kWhiteSide, kWhiteSide};
 }
