@@ -1,18 +1,25 @@
 #include "engine/services/http.h"
 
-#include <curl/curl.h>
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <list>
 
 #include "engine/base/strings.h"
+#include "engine/platform/curl.h"
+#include "engine/platform/owned.h"
 
 namespace nook {
 namespace {
 
 constexpr char kProtocols[] = "http,https";
 constexpr long kMostRedirects = 5;
+
+// Only for after Curl::Get has succeeded.
+const Curl& curl() { return *Curl::Get(); }
+
+void ReleaseEasy(CURL* easy) { curl().easy_cleanup(easy); }
+void ReleaseMulti(CURLM* multi) { curl().multi_cleanup(multi); }
 
 // One request, from its start until its callback has run.
 class Transfer {
@@ -22,34 +29,34 @@ class Transfer {
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
   ~Transfer() {
-    if (easy_) curl_multi_remove_handle(multi_, easy_.get());
+    if (easy_) curl().multi_remove_handle(multi_, easy_.get());
   }
 
   void Start(CURLM* multi, const std::string& url) {
     multi_ = multi;
-    easy_.reset(curl_easy_init());
+    easy_.reset(curl().easy_init());
     CURL* easy = easy_.get();
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits_.timeout_seconds * 1000));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-    if (curl_multi_add_handle(multi, easy) != CURLM_OK) Fail("the request could not be started");
+    curl().easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
+    curl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl().easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
+    curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl().easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits_.timeout_seconds * 1000));
+    curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+    curl().easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    if (curl().multi_add_handle(multi, easy) != CURLM_OK) Fail("the request could not be started");
   }
 
   void Finish(CURLcode result) {
     long status = 0;
-    curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
+    curl().easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
     response_.status = static_cast<int>(status);
     finished_ = true;
     if (result == CURLE_WRITE_ERROR) {
       Fail(fmt::format("the reply is longer than {} bytes", limits_.max_bytes));
     } else if (result != CURLE_OK) {
-      Fail(curl_easy_strerror(result));
+      Fail(curl().easy_strerror(result));
     } else if (status / 100 != 2) {
       Fail(fmt::format("HTTP status {}", status));
     }
@@ -81,7 +88,7 @@ class Transfer {
   std::weak_ptr<Http::Callback> done_;
   HttpLimits limits_;
   CURLM* multi_ = nullptr;
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{nullptr, curl_easy_cleanup};
+  Owned<CURL, ReleaseEasy> easy_;
   HttpResponse response_;
   bool finished_ = false;
 };
@@ -94,10 +101,8 @@ class Http::Transfers {
   void Add(const std::string& url, std::weak_ptr<Callback> done, HttpLimits limits) {
     Transfer& transfer = running_.emplace_back(std::move(done), limits);
     if (!IsWebAddress(url)) return transfer.Fail("not an http or https address");
-    if (!multi_) {
-      curl_global_init(CURL_GLOBAL_DEFAULT);
-      multi_.reset(curl_multi_init());
-    }
+    if (Curl::Get() == nullptr) return transfer.Fail("the network library is missing");
+    if (!multi_) multi_.reset(curl().multi_init());
     transfer.Start(multi_.get(), url);
   }
 
@@ -118,15 +123,15 @@ class Http::Transfers {
  private:
   void Poll() {
     int left = 0;
-    curl_multi_perform(multi_.get(), &left);
-    while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &left)) {
+    curl().multi_perform(multi_.get(), &left);
+    while (const CURLMsg* message = curl().multi_info_read(multi_.get(), &left)) {
       for (Transfer& transfer : running_) {
         if (transfer.Uses(message->easy_handle)) transfer.Finish(message->data.result);
       }
     }
   }
 
-  std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{nullptr, curl_multi_cleanup};
+  Owned<CURLM, ReleaseMulti> multi_;
   std::list<Transfer> running_;
 };
 
