@@ -1,5 +1,6 @@
 #include "engine/platform/renderer.h"
 
+#include <bit>
 #include <stdexcept>
 
 #include "engine/base/log.h"
@@ -9,6 +10,9 @@ namespace nook {
 namespace {
 
 static_assert(sizeof(Pixel) == sizeof(SDL_Color));
+
+// The texture grows with the atlas: making all of it at once would delay the first frame.
+constexpr int kFirstAtlasRows = 256;
 
 SDL_Rect ToSdl(PixelBox box) { return {box.left, box.top, box.width(), box.height()}; }
 
@@ -39,16 +43,20 @@ Vec2 Renderer::PixelSize() const {
 void Renderer::Present(const DrawList& list, Atlas& atlas) {
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
   SDL_RenderClear(renderer_.get());
+  if (atlas_texture_) UploadChanges(atlas);
   if (atlas_texture_) {
-    DrawOnCard(list, atlas);
+    DrawOnCard(list);
   } else {
     DrawInMemory(list, atlas);
   }
   SDL_RenderPresent(renderer_.get());
 }
 
-void Renderer::ResetTextures() {
-  atlas_texture_ = NewTexture(Atlas::kSide, Atlas::kSide);
+void Renderer::ResetTextures() { MakeAtlasTexture(kFirstAtlasRows); }
+
+void Renderer::MakeAtlasTexture(int rows) {
+  atlas_texture_ = NewTexture(Atlas::kSide, rows);
+  atlas_rows_ = rows;
   // SDL's own software renderer refuses this blending; it could not draw smooth edges either.
   if (SDL_SetTextureBlendMode(atlas_texture_.get(), PremultipliedBlending()) != 0) {
     atlas_texture_.reset();
@@ -62,20 +70,30 @@ Renderer::Texture Renderer::NewTexture(int width, int height) const {
                                    SDL_TEXTUREACCESS_STATIC, width, height));
 }
 
-void Renderer::DrawOnCard(const DrawList& list, Atlas& atlas) {
-  if (const PixelBox changed = atlas.TakeChanges(); !changed.empty()) {
-    const SDL_Rect area = ToSdl(changed);
-    SDL_UpdateTexture(atlas_texture_.get(), &area, &atlas.picture().at(area.x, area.y),
-                      PitchOf(atlas.picture()));
+void Renderer::UploadChanges(Atlas& atlas) {
+  const Picture& picture = atlas.picture();
+  PixelBox changed = atlas.TakeChanges();
+  if (picture.height > atlas_rows_) {
+    MakeAtlasTexture(static_cast<int>(std::bit_ceil<unsigned>(picture.height)));
+    changed = {0, 0, picture.width, picture.height};
   }
+  if (changed.empty()) return;
+  const SDL_Rect area = ToSdl(changed);
+  SDL_UpdateTexture(atlas_texture_.get(), &area, &picture.at(area.x, area.y), PitchOf(picture));
+}
+
+void Renderer::DrawOnCard(const DrawList& list) {
+  const Vec2 to_texture{1.0f, static_cast<float>(Atlas::kSide) / atlas_rows_};
+  uvs_.clear();
+  for (const Vertex& vertex : list.vertices) uvs_.push_back(vertex.uv * to_texture);
   constexpr int kStride = sizeof(Vertex);
   for (const DrawList::Batch& batch : list.batches) {
     const SDL_Rect clip = ToSdl(batch.clip);
     const Vertex& first = list.vertices.front();
     SDL_RenderSetClipRect(renderer_.get(), &clip);
     SDL_RenderGeometryRaw(renderer_.get(), atlas_texture_.get(), &first.position.x, kStride,
-                          reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x,
-                          kStride, static_cast<int>(list.vertices.size()),
+                          reinterpret_cast<const SDL_Color*>(&first.color), kStride,
+                          &uvs_.front().x, sizeof(Vec2), static_cast<int>(list.vertices.size()),
                           &list.indices[batch.first_index], batch.index_count, sizeof(int));
   }
 }

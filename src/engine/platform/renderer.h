@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "engine/graphics/atlas.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/platform/owned.h"
@@ -24,11 +26,16 @@ class Renderer {
   using Texture = Owned<SDL_Texture, SDL_DestroyTexture>;
 
   Texture NewTexture(int width, int height) const;
-  void DrawOnCard(const DrawList& list, Atlas& atlas);
+  void MakeAtlasTexture(int rows);
+  void UploadChanges(Atlas& atlas);
+  void DrawOnCard(const DrawList& list);
   void DrawInMemory(const DrawList& list, const Atlas& atlas);
 
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
   Texture atlas_texture_;  ///< Empty when drawing in memory.
+  int atlas_rows_ = 0;
+  /// The places of the frame's vertices in that texture.
+  std::vector<Vec2> uvs_;
 };
 
 }  // namespace nook
