@@ -1,5 +1,7 @@
 // One launch that plays the first level of every game: its memory and its speed.
 
+#include <malloc.h>
+
 #include "bench/figure.h"
 #include "bench/measures.h"
 #include "playtest/frame_meter.h"
@@ -16,25 +18,36 @@ void PlayRound(Driver& driver, const std::vector<Playable>& games) {
   }
 }
 
+struct Memory {
+  double resident = ResidentMegabytes();
+  /// Unlike the resident size, this leaves out freed blocks, such as the bots' scratch lists.
+  double allocated = static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd) / (1 << 20);
+};
+
+void PrintGrowth(std::string what, const Memory& before, const Memory& after) {
+  // Each round deals other questions, so the caches never hold quite the same.
+  constexpr double kSlackMegabytes = 1;
+  Print({std::move(what), after.resident - before.resident, "MB", kSlackMegabytes,
+         fmt::format("to {:.1f} MB; allocated blocks {:+.2f} MB", after.resident,
+                     after.allocated - before.allocated)});
+}
+
 }  // namespace
 
 void MeasureMemory() {
-  // Later rounds deal other questions, and the heap settles differently.
-  constexpr double kSlackMegabytes = 1;
   Driver driver;
   driver.tick = [](Engine& engine, float seconds) { FrameMeter().Tick(engine, seconds, true); };
   const std::vector<Playable> games = ListGames(driver);
   const auto after_a_round = [&] {
     PlayRound(driver, games);
-    return ResidentMegabytes();
+    return Memory();
   };
-  const double first = after_a_round();
-  Print({"Resident memory after every game", first, "MB", 80,
+  const Memory first = after_a_round();
+  Print({"Resident memory after every game", first.resident, "MB", 80,
          fmt::format("{} games, won and drawn", games.size())});
-  const double second = after_a_round();
-  const double third = after_a_round();
-  Print({"  growth over a second and third round", third - first, "MB", kSlackMegabytes,
-         fmt::format("{:.1f}, {:.1f}, {:.1f} MB", first, second, third)});
+  const Memory second = after_a_round();
+  PrintGrowth("  growth in a second round", first, second);
+  PrintGrowth("  growth in a third round", second, after_a_round());
 }
 
 void MeasurePlaytestSpeed() {
