@@ -144,7 +144,7 @@ class Examiner {
   WrittenQuestion Backwards() {
     const std::string word = random_.Pick(WordsOfLength(5 + round_, 6 + round_));
     const std::string reversed(word.rbegin(), word.rend());
-    return Choosing("Find this word spelt backwards\n" + Marked(word), reversed,
+    return Choosing("Find this word spelled backwards\n" + Marked(word), reversed,
                     NearCopies(reversed));
   }
 

@@ -13,7 +13,7 @@ using words::PoetryData;
 constexpr auto kOrderInstruction =
     "The poem has lost some lines. Type the jumbled words of each in the order that makes sense "
     "and rhymes: A · HAT · SHE · WORE makes SHE WORE A HAT.\n\n"
-    "A line turns green when it is right. Commas and full stops do not matter.";
+    "A line turns green when it is right. Punctuation does not matter.";
 constexpr auto kFreeInstruction =
     "Be the poet! Write the missing lines in your own words, and press Enter after each.\n\n"
     "There are no wrong answers.";

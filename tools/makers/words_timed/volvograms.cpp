@@ -28,7 +28,7 @@ constexpr int kLayoutAttempts = 200;
 constexpr int kChoiceAttempts = 200;
 
 const LevelTexts kTexts{
-    "Each card has two answers, one the other spelt backwards, like GAS and SAG. Type them in "
+    "Each card has two answers, one the other spelled backwards, like GAS and SAG. Type them in "
     "either order, and press Enter or leave the box. A wrong or repeated word loses the "
     "level.\n\n"
     "Then drag letters into the grid until every answer fits, across or down.",
