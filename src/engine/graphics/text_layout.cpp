@@ -14,6 +14,9 @@ using Characters = std::vector<ShapedText::Character>;
 
 // Lets a text fit the very width that it was measured at, whatever rounding did in between.
 constexpr float kWidthSlack = 0.05f;
+// A centred paragraph is evened out until its last line is this long, beside its widest.
+constexpr float kLeastShareOfLastLine = 0.6f;
+constexpr float kNarrowing = 0.01f;
 
 struct Line {
   int begin = 0;
@@ -71,11 +74,36 @@ Line NextLine(const Characters& characters, int begin, float max_width) {
   return {begin, count, pen <= max_width ? pen : inked};
 }
 
-std::vector<Line> BreakLines(const Characters& characters, float max_width) {
-  const int count = static_cast<int>(characters.size());
-  std::vector<Line> lines{NextLine(characters, 0, max_width)};
-  while (lines.back().end < count)
+// The lines from `begin` to the next newline.
+std::vector<Line> BreakParagraph(const Characters& characters, int begin, float max_width) {
+  std::vector<Line> lines{NextLine(characters, begin, max_width)};
+  while (lines.back().end < std::ssize(characters) && characters[lines.back().end - 1].code != U'\n')
     lines.push_back(NextLine(characters, lines.back().end, max_width));
+  return lines;
+}
+
+// Narrows a paragraph as far as its number of lines allows, so that no word is left on its own.
+void EvenOut(const Characters& characters, std::vector<Line>& lines) {
+  while (lines.size() > 1) {
+    const float widest = std::ranges::max(lines, {}, &Line::width).width;
+    if (lines.back().width >= widest * kLeastShareOfLastLine) return;
+    std::vector<Line> narrower = BreakParagraph(characters, lines.front().begin, widest - kNarrowing);
+    if (narrower.size() != lines.size() || std::ranges::any_of(narrower, &Line::broke_word)) return;
+    // A line of one sign cannot be made narrower.
+    if (std::ranges::max(narrower, {}, &Line::width).width >= widest) return;
+    lines = std::move(narrower);
+  }
+}
+
+std::vector<Line> BreakLines(const Characters& characters, float max_width, bool even) {
+  const int count = static_cast<int>(characters.size());
+  std::vector<Line> lines;
+  do {
+    std::vector<Line> paragraph =
+        BreakParagraph(characters, lines.empty() ? 0 : lines.back().end, max_width);
+    if (even) EvenOut(characters, paragraph);
+    lines.insert(lines.end(), paragraph.begin(), paragraph.end());
+  } while (lines.back().end < count);
   if (count > 0 && characters.back().code == U'\n') lines.push_back({count, count});
   return lines;
 }
@@ -138,7 +166,9 @@ void PlaceLine(const ShapedText& text, const Line& line, int number, float left,
 TextLayout SetLines(const ShapedText& text, const TextFormat& format) {
   const float max_width = format.wrap_width > 0 ? (format.wrap_width + kWidthSlack) / format.size
                                                 : std::numeric_limits<float>::infinity();
-  const std::vector<Line> lines = BreakLines(text.characters, max_width);
+  // What the player types, which has no markup, must not shift under the caret.
+  const bool even = format.alignment == 0.5f && format.markup;
+  const std::vector<Line> lines = BreakLines(text.characters, max_width, even);
 
   TextLayout layout;
   layout.font_size = format.size;

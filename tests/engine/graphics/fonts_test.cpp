@@ -47,6 +47,19 @@ TEST_F(FontsTest, BreaksLinesWhereTheScriptAllows) {
   }
 }
 
+TEST_F(FontsTest, EvensOutCentredParagraphsButNotWhatIsTypedOrRangedLeft) {
+  const float width = fonts_.Measure("one one one one one", 48).x;
+  const auto line_of_fifth_word = [&](TextFormat format) {
+    format.wrap_width = width;
+    const TextLayout layout = fonts_.Layout("one one one one one one\none", format);
+    EXPECT_EQ(layout.line_count, 3);
+    return layout.carets[16].line;
+  };
+  EXPECT_EQ(line_of_fifth_word({}), 1);
+  EXPECT_EQ(line_of_fifth_word({.alignment = 0}), 0);
+  EXPECT_EQ(line_of_fifth_word({.markup = false}), 0);
+}
+
 TEST_F(FontsTest, AlignsLinesWithoutTheBlankThatEndsThem) {
   const float width = fonts_.Measure("Mindnook", 48).x;
   const TextLayout layout = fonts_.Layout("on Mindnook", {.wrap_width = width, .alignment = 1});
