@@ -98,8 +98,7 @@ void SudokuMainMenu::BuildDialogs() {
       &Add<ui::Dialog>("☕", "Paused", "The clock has stopped, and your board is saved.");
   pause_dialog_->AddIconButton("home", go_home);
   pause_dialog_->buttons().Add<IconButton>("replay", restart, kMist);
-  pause_dialog_->AddButton(
-      "Resume", [this] { ResumeGame(); }, kAction, "play_arrow");
+  pause_dialog_->AddButton("Resume", [this] { ResumeGame(); });
 
   completed_dialog_ = &Add<GameCompletedDialog>(go_home, [this] { new_game_menu_->OpenNewMenu(); });
   new_game_menu_ = &Add<NewGameMenu>([this](GameModeType mode) { StartGame(mode); }, restart);

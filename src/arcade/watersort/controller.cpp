@@ -21,7 +21,7 @@ void LoadMainMenu() { SharedUIManager::Instance().LoadMainMenu(); }
 UIManager::UIManager()
     : resources_(engine().assets(), engine().store()),
       mode_screen_(
-          Add<ModeScreen>("🧪", "WATER SORT", "Pour until each colour has a tube of its own.")),
+          Add<ModeScreen>("🧪", "WATER SORT", "Pour until each color has a tube of its own.")),
       levels_panel_(Add<ShowHidable>()),
       level_list_(levels_panel_.Add<LevelList>([this](int level) { Play(level); },
                                                [this] { ShowModes(); }, ui::kTapSound)),

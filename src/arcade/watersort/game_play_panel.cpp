@@ -13,7 +13,7 @@ GamePlayPanel::GamePlayPanel(const Action& on_back) {
   top_bar_ = &page.Add<WalletBar>(UnlessOver(on_back));
   tutorial_ = &page.Add<Label>(
       "Tap a tube, then tap another to pour. Liquid goes only into an empty tube, or onto its own "
-      "colour where there is room.",
+      "color where there is room.",
       kNote);
   // The board keeps its own distance from the edges of the screen.
   board_ = &page.Add<LevelManager>({.height = kFill, .margin = {-kMargin, 0}});

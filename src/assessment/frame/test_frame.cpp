@@ -4,12 +4,12 @@
 #include "core/kits/count_down_controller.h"
 #include "core/settings/static_datas.h"
 #include "ui/fade_in.h"
+#include "ui/instruction_card.h"
 #include "ui/ui.h"
 
 namespace nook::assessment {
 namespace {
 
-constexpr float kBadgeSide = 240;
 constexpr float kVerdictEmojiSide = 190;
 constexpr float kVerdictGrowSeconds = 0.2f;
 constexpr TextStyle kVerdictStyle = ui::kTitle.WithSize(88);
@@ -71,25 +71,31 @@ Step TestFrame::Instruct(std::string message, Start start, ScreenFactory picture
   count_down_.RegisteredEvent([this] { instruction_passed_ = true; },
                               start == Start::kAfterCountDown);
   stage_.SetActive(false);
-  BuildInstruction(std::move(message), picture);
+  BuildInstruction(std::move(message), start, picture);
   ShowPanel(instruction_panel_);
   co_await WaitUntil([this] { return instruction_passed_; });
   stage_.SetActive(true);
 }
 
-void TestFrame::BuildInstruction(std::string message, const ScreenFactory& picture) {
+void TestFrame::BuildInstruction(std::string message, Start start, const ScreenFactory& picture) {
   instruction_panel_.DestroyChildren();
   instruction_panel_.AddSpacer();
-  auto& card = instruction_panel_.Add<ui::Card>(Layout::Column(ui::kMargin, {56, 72}));
   if (picture) {
+    auto& card = instruction_panel_.Add<ui::Card>(Layout::Column(ui::kMargin, {56, 72}));
     card.Adopt(picture());
+    card.Add<Label>({.name = "IntructionText"}, std::move(message), ui::Soft(ui::kBody));
   } else {
-    card.Add<ui::Badge>({.align = Align::kCentre}, test_.emoji,
-                        static_cast<int>(&test_ - category_.tests.data()), kBadgeSide);
+    const auto place = static_cast<int>(&test_ - category_.tests.data());
+    instruction_panel_.Add<ui::InstructionCard>(
+        ui::InstructionCard::Heading{test_.emoji, place, test_.name}, message);
   }
-  card.Add<Label>({.name = "IntructionText"}, std::move(message), ui::OnPaper(ui::kBody));
   instruction_panel_.AddSpacer();
-  instruction_panel_.Add<ui::Button>({.name = "Btn_OK"}, "OK", [this] { OnOkButtonClicked(); });
+  const Action go_on = [this] { OnOkButtonClicked(); };
+  if (start == Start::kAfterCountDown) {
+    instruction_panel_.Add<ui::StartButton>({.name = "Btn_OK"}, go_on);
+  } else {
+    instruction_panel_.Add<ui::Button>({.name = "Btn_OK"}, Tr("Next"), go_on);
+  }
 }
 
 void TestFrame::OnOkButtonClicked() {

@@ -55,7 +55,7 @@ class TestFrame : public Node {
  private:
   void OnStart() final;
   void AddTitles();
-  void BuildInstruction(std::string message, const ScreenFactory& picture);
+  void BuildInstruction(std::string message, Start start, const ScreenFactory& picture);
   void OnOkButtonClicked();
   void GameOver();
   void AddVerdict(std::string name, std::string emoji, std::string text);

@@ -51,6 +51,8 @@ StoreController::StoreController()
   }
   ui::Button& close = panel_.AddCloseButton([this] { OnCloseBtnClicked(); });
   close.SetWidth(kFill);
+  close.SetIcon("");
+  close.SetText(Tr("Close"));
 }
 
 void StoreController::Open() {

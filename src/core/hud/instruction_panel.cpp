@@ -4,6 +4,7 @@
 #include "core/catalogue/games_container.h"
 #include "core/economy/wallet_bar.h"
 #include "core/settings/navigation.h"
+#include "ui/instruction_card.h"
 #include "ui/ui.h"
 
 namespace nook {
@@ -11,14 +12,11 @@ namespace {
 
 constexpr float kFadeSeconds = 0.5f;
 
-void AddHeading(Node& card, bool compact) {
+ui::InstructionCard::Heading PlayedGameHeading() {
   const GamesContainer& games = GamesContainer::Instance();
   const int number = games.NumberOf(Navigation::PlayedGameName());
-  const std::string icon = number >= 0 ? games.GetGame(number).icon : "🧠";
-  const std::string title = number >= 0 ? games.GetGame(number).name : "How to play";
-  Node& heading = compact ? card.AddRow(ui::kGap) : card.AddColumn(ui::kWideGap);
-  heading.Add<ui::Badge>({.align = Align::kCentre}, icon, std::max(number, 0), compact ? 104 : 260);
-  heading.Add<Label>(Tr(title), ui::OnPaper(compact ? ui::kButtonText : ui::kTitle));
+  if (number < 0) return {"🧠", 0, Tr("How to play")};
+  return {games.GetGame(number).icon, number, Tr(games.GetGame(number).name)};
 }
 
 }  // namespace
@@ -30,24 +28,22 @@ InstructionPanel::InstructionPanel(Action on_start) : on_start_(std::move(on_sta
   SetActive(false);
 }
 
-void InstructionPanel::Show(std::string message, const ScreenFactory& demo) {
+void InstructionPanel::Show(const std::string& message, const ScreenFactory& demo) {
   DestroyChildren();
   auto& page = Add<ui::Page>(ui::kWideGap);
   page.Add<WalletBar>(GameCreatorController::OnMainMenuButtonClicked);
 
   const bool has_demo = demo != nullptr;
   if (!has_demo) page.AddSpacer();
-  auto& card = page.Add<ui::Card>(has_demo ? Layout::Column(ui::kGap, {ui::kMargin, 36})
-                                           : Layout::Column(ui::kWideGap, {56, 72}));
-  AddHeading(card, has_demo);
-  card.Add<Label>({.name = "IntructionText"}, std::move(message),
-                  ui::Soft(has_demo ? ui::kNote : ui::kBody));
+  using Size = ui::InstructionCard::Size;
+  page.Add<ui::InstructionCard>(PlayedGameHeading(), message,
+                                has_demo ? Size::kCompact : Size::kFull);
   if (has_demo) {
     page.Adopt(demo(), {.height = kFill});
   } else {
     page.AddSpacer();
   }
-  page.Add<ui::Button>({.name = "Start"}, Tr("Start"), on_start_, ui::kAction, "play_arrow");
+  page.Add<ui::StartButton>({.name = "Start"}, on_start_);
 
   SetActive(true);
   FadeTo(1, kFadeSeconds).From(0);

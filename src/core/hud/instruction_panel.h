@@ -11,7 +11,7 @@ class InstructionPanel : public Node {
  public:
   explicit InstructionPanel(Action on_start);
 
-  void Show(std::string message, const ScreenFactory& demo);
+  void Show(const std::string& message, const ScreenFactory& demo);
   /// At once, and with it the demo.
   void Hide();
 

@@ -16,10 +16,17 @@ namespace nook {
 namespace {
 
 constexpr float kCellHeight = 316;
-constexpr Layout kGrid = Layout::Grid(3, ui::kWideGap, {0, kCellHeight});
-constexpr Layout kLargeGrid = Layout::Grid(2, ui::kWideGap, {0, 486});
+constexpr float kLargeCellHeight = 486;
+constexpr int kLargeRowsOnScreen = 3;
 constexpr float kDisablePanelTime = 0.7f;
 constexpr int kLevelsUnlockedAtOnce = 10;
+
+// The fewer the buttons, the wider they are, so that they fill the screen.
+Layout GridFor(const LevelInfoList& game) {
+  if (!GameLevelButton::IsLarge(game)) return Layout::Grid(3, ui::kWideGap, {0, kCellHeight});
+  const int columns = game.totalLevel <= kLargeRowsOnScreen ? 1 : 2;
+  return Layout::Grid(columns, ui::kWideGap, {0, kLargeCellHeight});
+}
 
 }  // namespace
 
@@ -33,7 +40,7 @@ GameLevelController::GameLevelController(MainMenu& menu)
   header.Add<Label>({.name = "GameName"}, Tr(game_.moduleName), ui::kTitle.OneLine());
   scroll_ = &Add<ScrollView>({.name = "LevelList", .height = kFill},
                              Layout::Column(0, {ui::kMargin, 12, ui::kMargin, ui::kMargin}));
-  grid_ = &scroll_->content().Add(GameLevelButton::IsLarge(game_) ? kLargeGrid : kGrid);
+  grid_ = &scroll_->content().Add(GridFor(game_));
   if (game_.totalLevel <= 0)
     scroll_->content().Add<Label>(Tr("The levels of this game could not be read."), ui::kBody);
   CreateModuleLevels();

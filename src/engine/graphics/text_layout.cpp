@@ -77,7 +77,8 @@ Line NextLine(const Characters& characters, int begin, float max_width) {
 // The lines from `begin` to the next newline.
 std::vector<Line> BreakParagraph(const Characters& characters, int begin, float max_width) {
   std::vector<Line> lines{NextLine(characters, begin, max_width)};
-  while (lines.back().end < std::ssize(characters) && characters[lines.back().end - 1].code != U'\n')
+  while (lines.back().end < std::ssize(characters) &&
+         characters[lines.back().end - 1].code != U'\n')
     lines.push_back(NextLine(characters, lines.back().end, max_width));
   return lines;
 }
@@ -87,7 +88,8 @@ void EvenOut(const Characters& characters, std::vector<Line>& lines) {
   while (lines.size() > 1) {
     const float widest = std::ranges::max(lines, {}, &Line::width).width;
     if (lines.back().width >= widest * kLeastShareOfLastLine) return;
-    std::vector<Line> narrower = BreakParagraph(characters, lines.front().begin, widest - kNarrowing);
+    std::vector<Line> narrower =
+        BreakParagraph(characters, lines.front().begin, widest - kNarrowing);
     if (narrower.size() != lines.size() || std::ranges::any_of(narrower, &Line::broke_word)) return;
     // A line of one sign cannot be made narrower.
     if (std::ranges::max(narrower, {}, &Line::width).width >= widest) return;

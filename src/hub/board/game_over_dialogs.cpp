@@ -33,7 +33,7 @@ GameOverDialog::GameOverDialog(Hub& hub, NumberScreen& screen, int continue_pric
   AddClosingIcon("Home", "home", [&screen] { screen.GoHome(); });
   AddStoreButton(engine().ConfigText("storePageUrl"));
   AddClosingButton(
-      "Again", [&screen] { screen.StartNewGame(0); }, ui::kAction, "replay");
+      "Play again", [&screen] { screen.StartNewGame(0); }, ui::kAction, "replay");
 }
 
 /// MERGE PLUS asks to be shared, and pays for that once a day; FRANTIC TALLY asks to be rated.

@@ -59,7 +59,7 @@ Pause::Pause(std::string caption, int figure, Actions actions) : HubDialog("☕"
   AddFigure(body(), std::move(caption), GroupDigits(figure));
   AddClosingIcon("Home", "home", std::move(actions.home));
   AddClosingIcon("Restart", "replay", std::move(actions.restart));
-  AddClosingButton("Continue", std::move(actions.resume));
+  AddClosingButton("Resume", std::move(actions.resume));
 }
 
 void Pause::OnDestroy() { AdsManager::Instance().HideBigBanner(); }

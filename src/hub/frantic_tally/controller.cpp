@@ -40,7 +40,7 @@ constexpr GuideStep kGuide[] = {{"Tap to Start", 2},
                                 {"Drag the Life bar can change the launch position!", 4}};
 
 constexpr char kRules[] =
-    "Tap a column to launch the square. Equal neighbours merge: 2 and 2 make 4. The board creeps "
+    "Tap a column to launch the square. Equal neighbors merge: 2 and 2 make 4. The board creeps "
     "down, and the game ends when a square touches the red line.";
 
 /// For combos of three, four, and five or more.

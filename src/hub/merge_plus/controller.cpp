@@ -61,7 +61,7 @@ Game1Manager::Game1Manager(Hub& hub)
 
   guide_text_ = &tray.Add<ui::Card>({.width = kTraySide - 2 * kTrayPadding, .align = Align::kTop},
                                     Layout::Column(0, ui::kWideGap));
-  guide_text_->Add<Label>("Tap the 1 to make it a 2.\nThree or more equal neighbours merge!",
+  guide_text_->Add<Label>("Tap the 1 to make it a 2.\nThree or more equal neighbors merge!",
                           ui::OnPaper(ui::kNote));
 
   life_bar_ = &stage.Add<LifeBar>();

@@ -36,7 +36,7 @@ constexpr Lesson kLessons[] = {
 };
 
 constexpr char kRules[] =
-    "Each life number is added to the block that you play it on. Three or more equal neighbours "
+    "Each life number is added to the block that you play it on. Three or more equal neighbors "
     "merge and earn a new life number. The game ends when the life bar is empty.";
 
 }  // namespace

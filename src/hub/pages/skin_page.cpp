@@ -56,7 +56,7 @@ class SkinUnLock : public HubDialog {
 }  // namespace
 
 Skin::Skin(Hub& hub)
-    : HubPage(hub, "Skins", "Choose the colours of the number games."),
+    : HubPage(hub, "Skins", "Choose the colors of the number games."),
       cards_(AddColumn(ui::kWideGap, {.height = kFill})) {
   Listen(hub.events.DoTransiformSkin, [this] { InitUI(); });
 }

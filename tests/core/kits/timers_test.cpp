@@ -77,7 +77,7 @@ TEST_F(Timers, OkStartsTheGameOnceAfterTheCountdownOrAtOnceWithoutIt) {
   auto& pop_up = screen_.Add<PopUPController>(&count_down);
   count_down.RegisteredEvent([&] { ++starts; }, true);
   pop_up.ShowPopUp("Title", "Text");
-  driver_.TapWhenReady("OK");
+  driver_.TapWhenReady("Start");
   pop_up.OnOKBtnClicked();
   driver_.Wait(0.7f);
   driver_.Expect("Ready");
@@ -90,7 +90,7 @@ TEST_F(Timers, OkStartsTheGameOnceAfterTheCountdownOrAtOnceWithoutIt) {
 
   count_down.RegisteredEvent([&] { ++starts; }, false);
   pop_up.ShowPopUp("Title", "Again");
-  driver_.TapWhenReady("OK");
+  driver_.TapWhenReady("Start");
   EXPECT_EQ(starts, 2);
 }
 

@@ -131,7 +131,7 @@ TEST_F(FranticTallyTest, TheBackKeyOnADialogLeavesThePauseInPlaceAndPaysNothing)
   EXPECT_EQ(SlideDuring(1), 0);
   driver_.Expect("Paused");
   driver_.Tap("Back");
-  driver_.TapWhenReady("Continue");
+  driver_.TapWhenReady("Resume");
   EXPECT_GT(SlideDuring(1), 0);
 }
 

@@ -191,7 +191,7 @@ TEST_F(MergePlusTest, AnEmptyLifeBarEndsTheRunAndEachContinueCostsDouble) {
   screen().ShowGameOver();
   driver_.TapWhenReady("Continue · 💎 200");
   driver_.Expect("You need more gems");
-  driver_.Tap("Again");
+  driver_.Tap("Play again");
   EXPECT_EQ(screen().game().ContinuePrice(), 100);
 }
 

@@ -39,7 +39,7 @@ class ConcentrationTut : public Demo {
 };
 
 TextStyle QuestionStyle(LevelLogics layout) {
-  return layout == LevelLogics::Passage ? ui::Left(ui::kButtonText) : ui::kQuestion;
+  return layout == LevelLogics::Passage ? ui::Left(ui::kButtonText) : QuestionCard::kText;
 }
 
 OptionStyle OptionsStyle(const ConcentrationData& level) {

@@ -49,7 +49,7 @@ void CompletePanel::AddButtons(const Buttons& buttons) {
   Node& row = AddRow(ui::kGap);
   row.Add<ui::IconButton>({.name = "Restart"}, "replay", buttons.restart, ui::kPaper);
   if (!buttons.next) {
-    row.Add<ui::Button>({.name = "MainMenu", .width = kFill}, Tr("Menu"), buttons.main_menu,
+    row.Add<ui::Button>({.name = "MainMenu", .width = kFill}, Tr("Home"), buttons.main_menu,
                         ui::kAction, "home");
     return;
   }

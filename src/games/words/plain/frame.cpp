@@ -35,8 +35,7 @@ PlainFrame::PlainFrame(const PlainLevel& messages, int level, int level_count, O
   count_down_ = &Add<CountDownController>();
   count_down_->RegisteredEvent([this] { StartGame(); }, outline.counts_down);
   instruction_ = &Add<PopUPController>(count_down_);
-  instruction_->SetPicture(picture_);
-  instruction_->SetWayOut(GameCreatorController::OnMainMenuButtonClicked);
+  instruction_->SetPicture(picture_, Navigation::GameNumber());
   instruction_->ShowPopUp(title_, messages.instructionMessage);
 }
 

@@ -24,7 +24,7 @@ TriviaController::TriviaController()
       data_(TriviaDataContainer::GetData(engine().assets(), level_)),
       card_(background().Add<QuestionCard>()),
       options_(AddOptionRow({})) {
-  card_.Add<Emoji>(data_.levelIcon, 150).SendToBack();
+  card_.Add<Emoji>(data_.levelIcon, 180).SendToBack();
   StaticDatas::triviaTotalQuestions() = Count(data_.questionsData);
   // A category that was finished, and then left without the game-over screen's Home.
   ResetLevel(game_names::kTrivia, level_);

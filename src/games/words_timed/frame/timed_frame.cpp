@@ -12,6 +12,7 @@
 #include "engine/input/input.h"
 #include "games/words_timed/frame/game_over_panel.h"
 #include "games/words_timed/frame/hint_store.h"
+#include "ui/instruction_card.h"
 #include "ui/toast.h"
 #include "ui/ui.h"
 
@@ -28,6 +29,7 @@ constexpr float kGameOverDelay = 0.4f;
 constexpr float kInfoSeconds = 1;
 
 constexpr float kHintButtonWidth = 320;
+constexpr float kLoneHintButtonWidth = 560;
 constexpr float kMarkSide = 220;
 constexpr float kRulesIconSide = 52;
 constexpr TextStyle kRulesText = ui::Left(ui::kNote).WithColor(ui::kSoftWhite);
@@ -84,9 +86,10 @@ void TimedFrame::BuildPlayArea(Node& page) {
 void TimedFrame::BuildButtons(Node& page, bool has_hints) {
   buttons_ = &page.AddRow(ui::kGap);
   if (has_hints) {
+    const bool is_alone = rules_.submit == FrameRules::Submit::kNone;
     auto& hint = buttons_->Add<ui::Button>(
-        {.name = "HintButton", .width = kHintButtonWidth}, Tr("Hint"), [this] { GiveHint(); },
-        ui::kHint, "lightbulb");
+        {.name = "HintButton", .width = is_alone ? kLoneHintButtonWidth : kHintButtonWidth},
+        Tr("Hint"), [this] { GiveHint(); }, ui::kHint, "lightbulb");
     // Asking for help must not have a half-typed word judged.
     hint.SetKeepsFocus();
   }
@@ -109,8 +112,7 @@ void TimedFrame::ShowInstructionPanel() {
 
   const GameRow& game = GamesContainer::Instance().GetGame(Navigation::GameNumber());
   auto& instruction = Add<PopUPController>(&count_down);
-  instruction.SetPicture(game.icon);
-  instruction.SetWayOut(GameCreatorController::OnMainMenuButtonClicked);
+  instruction.SetPicture(game.icon, Navigation::GameNumber());
   instruction.ShowPopUp(Tr(game.name), Tr(texts_.instructionMessage));
 }
 
@@ -159,8 +161,8 @@ void TimedFrame::AllowSubmit(bool allowed) { submit_->SetEnabled(allowed); }
 void TimedFrame::AddRulesReminder() {
   auto& tray = footer().Add<ui::Tray>(Layout::Row(ui::kGap, ui::kWideGap));
   tray.Add<Icon>({.align = Align::kTop}, "info", kRulesIconSide, ui::kHint);
-  tray.Add<Label>({.name = "InstrucText", .width = kFill}, Tr(texts_.instructionMessage),
-                  kRulesText);
+  tray.Add<Label>({.name = "InstrucText", .width = kFill},
+                  ui::WithExamplesMarked(Tr(texts_.instructionMessage), ui::kHint), kRulesText);
 }
 
 void TimedFrame::SayBoxIsEmpty() { ShowInfoPanel("Enter value in Empty Box"); }

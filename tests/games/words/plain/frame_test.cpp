@@ -19,7 +19,7 @@ TEST_F(PlainFrameTest, RunsFromTheInstructionToTheNextLevel) {
   Open("WORKING IT OUT", kRiddle);
   driver_.Until("What to do");
   EXPECT_FALSE(driver_.Sees("A reminder"));
-  driver_.TapWhenReady("OK");
+  driver_.TapWhenReady("Start");
   driver_.Wait(4.3f);
   EXPECT_FALSE(frame().is_playing());
   driver_.Wait(0.9f);
@@ -73,9 +73,9 @@ TEST_F(PlainFrameTest, SomeGamesKeepNoProgressKey) {
 TEST_F(PlainFrameTest, CanBeLeftAtEveryStage) {
   for (const float seconds_after_ok : {-1.0f, 1.0f, 6.0f}) {
     Open("WORKING IT OUT", kRiddle);
-    driver_.UntilReady("OK");
+    driver_.UntilReady("Start");
     if (seconds_after_ok > 0) {
-      driver_.Tap("OK");
+      driver_.Tap("Start");
       driver_.Wait(seconds_after_ok);
     }
     driver_.Key(Key::kBack);

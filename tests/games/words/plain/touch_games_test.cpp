@@ -65,7 +65,7 @@ class SquidShapes : public PlainGame {
                         {table,
                          SquidSizeType::FOUR_BY_FOUR,
                          {{Double_Box_Horizontal, {"C", "A"}, 0}, {Single_Box, {"H"}, 7}}}});
-    driver_.TapWhenReady("OK");
+    driver_.TapWhenReady("Start");
     driver_.Wait(1);
   }
 

@@ -189,7 +189,7 @@ TEST_F(TypedGames, APoemMustUseEveryGivenLetterAndItsExampleNeedsNoCountdown) {
   Open("POETRY", PoetryData{kTexts, "Like this", {"AEIOU"}, false, false, true, {"", ""}});
   player_.PassInstruction();
   driver_.Until("Like this");
-  driver_.TapWhenReady("OK");
+  driver_.TapWhenReady("Start");
   driver_.Wait(1);
   player_.Enter(field(0), "a tie");
   player_.Enter(field(1), "");
