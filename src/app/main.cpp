@@ -18,13 +18,11 @@ namespace {
 Json ReadConfig(const std::string& path) {
   const std::optional<std::string> text = ReadFile(path);
   Require(text.has_value(), "cannot read {}", path);
-  try {
+  return Within(path, [&] {
     Json config = Json::Parse(*text);
     Require(config.is_object(), "expected an object");
     return config;
-  } catch (const DataError& error) {
-    throw DataError(fmt::format("{}: {}", path, error.what()));
-  }
+  });
 }
 
 EngineOptions OptionsFor(const CommandLine& line) {

@@ -28,7 +28,7 @@ TEST(Catalogue, EveryEntryHasItsOwnNameARussianTitleAndLevelsThatCanBeScored) {
     EXPECT_TRUE(names.insert(game.moduleName).second);
     EXPECT_NE(Tr(game.moduleName), game.moduleName);
     EXPECT_NE(Tr(game.heading), game.heading);
-    if (!game.isPlayable || game.levelType == LevelType::IS_SEPARATE_SCENE) continue;
+    if (game.levelType == LevelType::IS_SEPARATE_SCENE) continue;
     EXPECT_GT(game.totalLevel, 0);
     for (int level = 0; level < game.totalLevel; ++level) EXPECT_GT(game.QuestionsOf(level), 0);
   }

@@ -16,10 +16,6 @@ struct WordPair {
   std::string right;
 };
 
-std::string Capitalised(const std::string& word) {
-  return ToUpper(word.substr(0, 1)) + word.substr(1);
-}
-
 std::vector<WordPair> ReadPairs(std::string_view line) {
   std::vector<WordPair> pairs;
   for (const std::string& item : Split(ReplaceAll(line, "\"", ""), ',')) {

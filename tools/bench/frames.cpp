@@ -78,7 +78,7 @@ void TimeLevelScreens(FramesByName& screens) {
   launch.meter.TakeFrames();
   const GamesContainer& games = GamesContainer::Instance();
   for (int number = 0; number < Count(games.GamesList()); ++number) {
-    if (!games.IsPlayable(number) || games.GetGame(number).route) continue;
+    if (games.GetGame(number).route) continue;
     Navigation::ChooseGame(number);
     Navigation::SetSelectedMenu(Navigation::Menu::kSubLevelMenu);
     driver.Load(kMainMenuScene);

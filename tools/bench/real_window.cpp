@@ -29,7 +29,8 @@ class Watched {
  public:
   explicit Watched(Command command) {
     int ends[2];
-    if (pipe(ends) != 0 || (process_ = fork()) < 0) throw Failure("cannot start " + command[0]);
+    process_ = pipe(ends) == 0 ? fork() : -1;
+    if (process_ < 0) throw Failure("cannot start " + command[0]);
     if (process_ == 0) Become(std::move(command), ends[1]);
     close(ends[1]);
     frames_ = ends[0];

@@ -32,12 +32,8 @@ GamesContainer& Games(Driver& driver) { return driver.engine().Service<GamesCont
 std::vector<std::string> PlayableNames(Driver& driver) {
   const GamesContainer& games = Games(driver);
   std::vector<std::string> names;
-  for (int number = 0; number < Count(games.GamesList()); ++number) {
-    if (games.IsPlayable(number)) names.push_back(games.GetGame(number).name);
-  }
-  for (const TestRow& test : games.tests()) {
-    if (test.module.create) names.push_back(test.path);
-  }
+  for (const GameRow& game : games.GamesList()) names.push_back(game.name);
+  for (const TestRow& test : games.tests()) names.push_back(test.path);
   for (const Bot* bot : Bot::All()) {
     if (bot->open && !Has(names, bot->name)) names.push_back(bot->name);
   }

@@ -6,8 +6,6 @@
 namespace nook::solvers {
 namespace {
 
-using words::Texts;
-
 bool FullRowsAreWords(const Texts& letters, int width, const WordList& list) {
   for (auto row = letters.begin(); row != letters.end(); row += width) {
     const std::string word = Join(Texts(row, row + width), "");

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "engine/base/grid.h"
 #include "engine/base/lists.h"
 #include "engine/base/strings.h"
 
@@ -54,9 +55,7 @@ std::string Level::ToText() const {
 
 bool Level::IsOpen(int cell) const { return Has(path, cell); }
 
-bool Level::AreNeighbours(int a, int b) const {
-  return std::abs(a % columns - b % columns) + std::abs(a / columns - b / columns) == 1;
-}
+bool Level::AreNeighbours(int a, int b) const { return ShareAnEdge(a, b, columns); }
 
 std::vector<int> Level::NeighboursOf(int cell) const {
   std::vector<int> neighbours;

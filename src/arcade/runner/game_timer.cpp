@@ -1,8 +1,8 @@
 #include "arcade/runner/game_timer.h"
 
-#include <fmt/core.h>
+#include <cmath>
 
-#include "engine/services/calendar.h"
+#include "core/kits/timers.h"
 
 namespace nook::arcade::runner {
 
@@ -26,10 +26,6 @@ void GameTimer::Advance(float seconds) {
   if (loop) StartTimer();
 }
 
-std::string CounterText(float seconds) {
-  const int64_t whole = std::lround(std::max(seconds, 0.0f));
-  return fmt::format("{:02}:{:02}", whole / DateTime::kSecondsPerMinute,
-                     whole % DateTime::kSecondsPerMinute);
-}
+std::string CounterText(float seconds) { return MinutesAndSeconds(std::round(seconds)); }
 
 }  // namespace nook::arcade::runner

@@ -10,23 +10,9 @@ using namespace ui;
 using Status = LevelTileUI::Status;
 
 constexpr Vec2 kTileSize{177, 196};
-constexpr float kMarkSize = 46;
 constexpr int kPreloadedTiles = 200;
 constexpr float kHideTime = 0.7f;
 constexpr float kGlideSeconds = 0.7f;
-
-struct TileLook {
-  Color fill;
-  Color ink;
-  Color mark_color;
-  const char* mark;
-};
-
-constexpr TileLook LookOf(Status status) {
-  if (status == Status::kPassed) return {kPaper, kInk, kAction, "check_circle"};
-  if (status == Status::kActive) return {kHint, kInk, kInk, "play_arrow"};
-  return {kShade, kSoftWhite, kSoftWhite, "lock"};
-}
 
 constexpr Status StatusOf(int level, int passed) {
   if (level <= passed) return Status::kPassed;
@@ -34,24 +20,6 @@ constexpr Status StatusOf(int level, int passed) {
 }
 
 }  // namespace
-
-LevelTileUI::LevelTileUI()
-    : Pressable(kPaper, kButtonRadius, Layout::Column()),
-      number_(face().Add<Label>("", kQuestion.OneLine())),
-      mark_(face().Add<Icon>({.align = Align::kCentre}, "", kMarkSize)) {}
-
-void LevelTileUI::Show(int level, Status status, Action action) {
-  const TileLook look = LookOf(status);
-  status_ = status;
-  SetName(fmt::format("Level{}", level));
-  SetAction(std::move(action));
-  SetFill(look.fill);
-  number_.SetText(std::to_string(level));
-  number_.SetColor(look.ink);
-  mark_.SetIcon(look.mark);
-  mark_.SetColor(look.mark_color);
-  SetInteractable(status != Status::kLocked);
-}
 
 LevelList::LevelList(std::function<void(int)> on_level, Action on_back, std::string tap_sound)
     : on_level_(std::move(on_level)),

@@ -14,7 +14,7 @@ struct SceneRoute {
   std::optional<int> mergeGameValue{};
 };
 
-/// One menu entry. It shows once it has a screen, or once the scene that it leads to exists.
+/// One menu entry: a module for the "Games" scene, or else a route to a scene of its own.
 struct GameRow {
   std::string name;
   std::string icon;  ///< An emoji.

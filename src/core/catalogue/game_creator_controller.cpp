@@ -50,7 +50,7 @@ Node& GameCreatorController::CreateModule(Node& canvas) {
 
 bool GameCreatorController::HasNextLevel() {
   const int game = Navigation::GameNumber();
-  if (!GamesContainer::Instance().IsPlayable(game)) return false;
+  if (!GamesContainer::Instance().HasGame(game)) return false;
   const int last = LevelInfoContainer::Instance().GetLevelInfoList(game).totalLevel - 1;
   return StaticDatas::GetGameLevel() < last;
 }

@@ -8,7 +8,7 @@ namespace nook {
 
 void GamesContainer::Install(Catalogue catalogue) {
   for (SceneRow& scene : catalogue.scenes) {
-    if (scene.create) Engine::Current().scenes().Register(scene.name, std::move(scene.create));
+    Engine::Current().scenes().Register(scene.name, std::move(scene.create));
   }
   games_.clear();
   for (GameGroup& group : catalogue.groups) {
@@ -36,11 +36,6 @@ int GamesContainer::NumberOf(std::string_view name) const {
   return found == games_.end() ? -1 : static_cast<int>(found - games_.begin());
 }
 
-bool GamesContainer::IsPlayable(int game_number) const {
-  if (!IsIndex(games_, game_number)) return false;
-  const GameRow& game = games_[game_number];
-  return game.route ? Engine::Current().scenes().Has(game.route->sceneName)
-                    : game.module.create != nullptr;
-}
+bool GamesContainer::HasGame(int game_number) const { return IsIndex(games_, game_number); }
 
 }  // namespace nook

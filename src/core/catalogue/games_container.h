@@ -22,8 +22,8 @@ class GamesContainer : public Singleton<GamesContainer> {
   const GameModule& GetTest(std::string_view path) const;
   /// The game number of a menu name, or -1.
   int NumberOf(std::string_view name) const;
-  /// Whether there is such an entry and it leads to a game.
-  bool IsPlayable(int game_number) const;
+  /// For a number that comes from storage.
+  bool HasGame(int game_number) const;
 
  private:
   std::vector<GameRow> games_;

@@ -73,11 +73,7 @@ int LevelCounts::QuestionsOf(int level) const {
 
 int CountJsonItems(const Assets& assets, std::string_view path, std::string_view key) {
   const std::string text = assets.ReadText(path);
-  try {
-    return CountItems(Skimmer(text), key);
-  } catch (const DataError& error) {
-    throw DataError(fmt::format("{}: {}", path, error.what()));
-  }
+  return Within(path, [&] { return CountItems(Skimmer(text), key); });
 }
 
 }  // namespace nook

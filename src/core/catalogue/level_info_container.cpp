@@ -19,11 +19,9 @@ LevelCounts CountLevels(const GameRow& game) {
 }
 
 LevelInfoList Describe(int game_number) {
-  const GamesContainer& games = GamesContainer::Instance();
-  const GameRow& game = games.GetGame(game_number);
+  const GameRow& game = GamesContainer::Instance().GetGame(game_number);
   LevelInfoList info{CountLevels(game), game.name, game.icon, game.heading};
   info.isReset = GameRules::Of(game.name).CanReset();
-  info.isPlayable = games.IsPlayable(game_number);
   info.isScored = game.module.uses_hud;
   return info;
 }

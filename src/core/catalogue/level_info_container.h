@@ -16,8 +16,6 @@ struct LevelInfoList : LevelCounts {
   std::string heading;
   /// Its levels can be reset from the level screen.
   bool isReset = false;
-  /// It has an entry in the game list.
-  bool isPlayable = false;
   /// Its runs end on the game-over screen, and so have percentages.
   bool isScored = false;
 };

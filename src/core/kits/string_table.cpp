@@ -22,9 +22,7 @@ void Convert(StringTable::Cells& cells, std::string (*convert)(std::string_view)
   }
 }
 
-std::string Capitalised(std::string_view text) {
-  return text.empty() ? "" : ToUpper(text.substr(0, 1)) + ToLower(text.substr(1));
-}
+std::string AsName(std::string_view text) { return Capitalised(ToLower(text)); }
 
 }  // namespace
 
@@ -100,6 +98,6 @@ void StringTable::CovertToSmallLetter() { Convert(wordTable, ToLower); }
 
 void StringTable::ConverToCapital() { Convert(wordTable, ToUpper); }
 
-void StringTable::ConverFirstLetterCapital() { Convert(wordTable, Capitalised); }
+void StringTable::ConverFirstLetterCapital() { Convert(wordTable, AsName); }
 
 }  // namespace nook

@@ -49,7 +49,7 @@ GameLevelController::GameLevelController(MainMenu& menu)
 bool GameLevelController::HasChosenGame() {
   const GamesContainer& games = GamesContainer::Instance();
   const int number = StaticDatas::CurrentSelectPuzzle();
-  if (games.IsPlayable(number) && !games.GetGame(number).route) return true;
+  if (games.HasGame(number) && !games.GetGame(number).route) return true;
   Log::Warning("Game {} has no level screen; showing the game list", number);
   return false;
 }

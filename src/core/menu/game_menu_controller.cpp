@@ -101,25 +101,19 @@ void GameMenuController::AddShortcuts(Node& row) {
 
 void GameMenuController::DisplaySelectedPuzzle(Node& list) {
   const GamesContainer& games = GamesContainer::Instance();
-  if (const int last = StaticDatas::CurrentSelectPuzzle(); games.IsPlayable(last)) {
+  if (const int last = StaticDatas::CurrentSelectPuzzle(); games.HasGame(last)) {
     list.Add<LastSelectedGameController>(last, [this, last] { OnGameSelectButtonClicked(last); });
   }
 }
 
 void GameMenuController::AddAssessmentCard(Node& list) {
-  if (!GamesContainer::Instance().assessment_page()) return;
   rows_.push_back(&list.Add<AssessmentButton>([this] { OpenAssessment(); }));
 }
 
 void GameMenuController::TestWordLevelComplete(Node& list) {
   const GamesContainer& games = GamesContainer::Instance();
   std::string heading;
-  bool complete = true;
   for (int number = 0; number < Count(games.GamesList()); ++number) {
-    if (!games.IsPlayable(number)) {
-      complete = false;
-      continue;
-    }
     const GameRow& game = games.GetGame(number);
     if (std::exchange(heading, game.heading) != game.heading) {
       rows_.push_back(
@@ -128,7 +122,6 @@ void GameMenuController::TestWordLevelComplete(Node& list) {
     rows_.push_back(
         &list.Add<GameMenuButton>(number, [this, number] { OnSelectButtonClicked(number); }));
   }
-  if (!complete) list.Add<ComingSoonButton>();
 }
 
 void GameMenuController::DeleteAllButtons() {

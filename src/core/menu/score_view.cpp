@@ -109,8 +109,7 @@ ScoreView::ScoreView(MainMenu& menu) : Node(Layout::Column(0, {0, ui::kMargin}))
   auto& carousel = Add<UserGameScoreViewController>({.name = "Carousel"});
   const std::vector<LevelInfoList> games = LevelInfoContainer::Instance().ModuleList();
   for (int number = 0; number < Count(games); ++number) {
-    if (games[number].isPlayable && games[number].isScored)
-      AddGameCard(carousel, games[number], number);
+    if (games[number].isScored) AddGameCard(carousel, games[number], number);
   }
   Node& arrows = AddRow(ui::kMargin, {.margin = {0, ui::kWideGap, 0, 0}});
   auto& previous = arrows.Add<ui::IconButton>({.name = "Previous"}, "chevron_left",

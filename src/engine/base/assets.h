@@ -28,15 +28,13 @@ class Assets {
   template <class T>
   T Read(std::string_view path) const {
     const std::string text = ReadText(path);
-    try {
+    return Within(path, [&] {
       if constexpr (std::is_same_v<T, Json>) {
         return Json::Parse(text);
       } else {
         return Json::Parse(text).As<T>();
       }
-    } catch (const DataError& error) {
-      throw DataError(fmt::format("{}: {}", path, error.what()));
-    }
+    });
   }
 
   /// Makes a file read as `text`, or as missing. Tests damage data this way.

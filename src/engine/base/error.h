@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace nook {
@@ -18,6 +19,16 @@ class DataError : public std::runtime_error {
 template <class... Args>
 void Require(bool condition, fmt::format_string<Args...> message, Args&&... args) {
   if (!condition) throw DataError(fmt::format(message, std::forward<Args>(args)...));
+}
+
+/// The result of `read()`. A DataError that escapes it gains `where` in front of its message.
+template <class Read>
+auto Within(std::string_view where, const Read& read) {
+  try {
+    return read();
+  } catch (const DataError& error) {
+    throw DataError(fmt::format("{}: {}", where, error.what()));
+  }
 }
 
 }  // namespace nook

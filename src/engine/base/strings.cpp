@@ -53,6 +53,10 @@ std::string ToUpper(std::string_view text) { return ShiftLetters(text, 'a', 'A')
 
 std::string ToLower(std::string_view text) { return ShiftLetters(text, 'A', 'a'); }
 
+std::string Capitalised(std::string_view text) {
+  return text.empty() ? "" : ToUpper(text.substr(0, 1)).append(text.substr(1));
+}
+
 std::string Trim(std::string_view text) {
   const size_t first = text.find_first_not_of(kWhiteSpace);
   if (first == std::string_view::npos) return {};

@@ -7,9 +7,13 @@
 
 namespace nook {
 
+using Texts = std::vector<std::string>;
+
 /// Case changes touch A to Z only; other characters pass unchanged.
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
+/// With a capital first letter; the rest stays as it is.
+std::string Capitalised(std::string_view text);
 /// Without the white space at both ends.
 std::string Trim(std::string_view text);
 bool Contains(std::string_view text, std::string_view piece);

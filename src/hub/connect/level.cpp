@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/base/grid.h"
 #include "engine/base/json.h"
 #include "engine/base/lists.h"
 
@@ -80,9 +81,7 @@ std::vector<int> ConnectLevel::GetAroundNode(int cell) const {
 }
 
 bool ConnectLevel::AreNeighbours(int cell, int other) const {
-  const int rows_apart = std::abs(cell / columns - other / columns);
-  const int columns_apart = std::abs(cell % columns - other % columns);
-  return rows_apart + columns_apart == 1;
+  return ShareAnEdge(cell, other, columns);
 }
 
 std::vector<int> ConnectLevel::Dots() const {

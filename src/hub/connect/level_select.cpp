@@ -3,6 +3,7 @@
 #include "core/helpers/numbers.h"
 #include "engine/widgets/scroll_view.h"
 #include "hub/widgets/skin.h"
+#include "ui/level_tile.h"
 #include "ui/ui.h"
 
 namespace nook::hub {
@@ -105,21 +106,16 @@ void Game3Manager::UpdateCheckPoint(int category) {
 }
 
 Node& Game3Manager::AddLevel(const LevelModel& level, int number, bool won) {
-  const bool open = model_.IsOpen(level);
-  Color fill = won ? ui::kPaper : ui::kHint;
-  if (!open) fill = ui::kShade;
-  auto& button = levels_.content().Add<ui::Pressable>({.name = fmt::format("Level{}", level.ID)},
-                                                      fill, ui::kButtonRadius, Layout::Column());
-  const Color ink = open ? ui::kInk : ui::kSoftWhite;
-  button.face().Add<Label>(std::to_string(number), ui::kTitle.WithColor(ink));
-  const char* mark = won ? "check" : "play_arrow";
-  button.face().Add<Icon>({.align = Align::kCentre}, open ? mark : "lock", 48,
-                          won ? ui::kAction : ink);
-  if (!open) return button;
-  button.SetSound("");
-  button.SetAction(
-      [this, id = level.ID] { hub_.events.OnClickPageButtonHandle.Emit(page::kStartConnect, id); });
-  return button;
+  using Status = ui::LevelTileUI::Status;
+  Status status = won ? Status::kPassed : Status::kActive;
+  if (!model_.IsOpen(level)) status = Status::kLocked;
+  auto& tile = levels_.content().Add<ui::LevelTileUI>();
+  tile.Show(number, status, [this, id = level.ID] {
+    hub_.events.OnClickPageButtonHandle.Emit(page::kStartConnect, id);
+  });
+  tile.SetName(fmt::format("Level{}", level.ID));
+  tile.SetSound("");
+  return tile;
 }
 
 void Game3Manager::DoClickLv(int category) {

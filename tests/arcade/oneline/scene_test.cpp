@@ -73,8 +73,8 @@ TEST_F(OneLineScene, AHintCostsTwentyFiveOrOpensTheStore) {
 TEST_F(OneLineScene, TheGridOpensOneLevelMoreThanWerePassedWithinThePack) {
   driver.store().SetString("OneLine", R"({"beginner":[1,2,999,-4]})");
   ShowLevels();
-  EXPECT_EQ(driver.Get<LevelTileUI>("Level2").status(), LevelTileUI::Status::kPassed);
-  EXPECT_EQ(driver.Get<LevelTileUI>("Level3").status(), LevelTileUI::Status::kActive);
+  EXPECT_EQ(driver.Get<ui::LevelTileUI>("Level2").status(), ui::LevelTileUI::Status::kPassed);
+  EXPECT_EQ(driver.Get<ui::LevelTileUI>("Level3").status(), ui::LevelTileUI::Status::kActive);
   EXPECT_FALSE(driver.CanTap("Level4"));
 }
 

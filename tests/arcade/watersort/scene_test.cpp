@@ -117,7 +117,7 @@ TEST_F(WaterSortScene, AModeWithoutItsFileShowsNoProgressAndNoLevels) {
   EXPECT_EQ(driver.TextOf("ModeNormal"), "Normal 12%");
   EXPECT_EQ(driver.TextOf("ModeHard"), "Hard 0%");
   driver.TapWhenReady("ModeHard");
-  EXPECT_TRUE(driver.FindAll<LevelTileUI>().empty());
+  EXPECT_TRUE(driver.FindAll<ui::LevelTileUI>().empty());
   driver.Key(Key::kBack);
   driver.UntilReady("ModeEasy");
 }

@@ -5,8 +5,6 @@
 namespace nook {
 namespace {
 
-using Texts = std::vector<std::string>;
-
 TEST(Strings, LinesEndInAnyWay) {
   EXPECT_EQ(SplitLines("a\r\nb\n\nc\rd"), (Texts{"a", "b", "", "c", "d"}));
   EXPECT_EQ(SplitLines("a\n"), Texts{"a"});

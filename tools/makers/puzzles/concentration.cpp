@@ -15,7 +15,6 @@ namespace nook::makers {
 namespace {
 
 using namespace puzzles;
-using Texts = std::vector<std::string>;
 
 constexpr int kLevels = 20;
 constexpr int kLevelQuestions = 10;

@@ -28,6 +28,4 @@ std::vector<std::string> Neighbours(int value, int lowest, Random& random) {
   return neighbours;
 }
 
-std::string Capitalised(std::string text) { return text.replace(0, 1, ToUpper(text.substr(0, 1))); }
-
 }  // namespace nook::makers

@@ -20,8 +20,6 @@ puzzles::WrittenQuestion WithOptions(std::string question, const std::string& ri
 /// three and itself gives nothing away.
 std::vector<std::string> Neighbours(int value, int lowest, Random& random);
 
-std::string Capitalised(std::string text);
-
 /// `items` cut into lists of `size`, in order; a shorter rest is dropped.
 template <class T>
 std::vector<std::vector<T>> InGroupsOf(int size, const std::vector<T>& items) {

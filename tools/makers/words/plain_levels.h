@@ -3,13 +3,12 @@
 #include <functional>
 #include <set>
 
+#include "engine/base/strings.h"
 #include "games/words/plain/level.h"
 #include "makers/maker.h"
 #include "makers/word_stock.h"
 
 namespace nook::makers {
-
-using words::Texts;
 
 /// Writes a game's level file, after reading every record back through the game's own checks.
 template <class Level>

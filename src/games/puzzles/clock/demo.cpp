@@ -1,13 +1,12 @@
 #include "games/puzzles/clock/demo.h"
 
 #include "core/hud/option_row.h"
+#include "engine/base/strings.h"
 #include "games/puzzles/shared/clock_face.h"
 #include "ui/ui.h"
 
 namespace nook::puzzles {
 namespace {
-
-using Texts = std::vector<std::string>;
 
 constexpr ClockTime kTime{3, 40};
 constexpr ClockTime kEndTime{5, 0};

@@ -13,7 +13,8 @@ constexpr int kMostTiles = 32;
 }  // namespace
 
 CluesData CluesData::FromJson(const Json& json) {
-  const CluesData level{ReadMessages(json), ReadList<std::string>(json, "question", kMostClues),
+  const CluesData level{LevelTexts::FromJson(json),
+                        ReadList<std::string>(json, "question", kMostClues),
                         ReadWords(json, "answers", kMostClues, kLongestAnswer),
                         ReadWords(json, "answerData", kMostTiles, 1)};
   Require(level.answers.size() == level.question.size(), "every clue needs one answer");

@@ -5,7 +5,7 @@
 namespace nook::words {
 
 /// Clues, and the letters of all their answers mixed together.
-struct CluesData : PlainLevel {
+struct CluesData : LevelTexts {
   static constexpr LevelFile kFile{"levels/clues.json", "cluesDatas"};
   static CluesData FromJson(const Json& json);
   Json ToJson() const;

@@ -33,7 +33,7 @@ std::string DiamondWordQuestion::Pattern() const {
 }
 
 DiamondWordsData DiamondWordsData::FromJson(const Json& json) {
-  return {ReadMessages(json), ReadList<DiamondWordQuestion>(json, "Questions", kMostRows)};
+  return {LevelTexts::FromJson(json), ReadList<DiamondWordQuestion>(json, "Questions", kMostRows)};
 }
 
 Json DiamondWordsData::ToJson() const { return WriteLevel(*this, {{"Questions", Questions}}); }

@@ -20,7 +20,7 @@ struct DiamondWordQuestion {
 };
 
 /// Rows that make a diamond. Their clues are the lines of the help message.
-struct DiamondWordsData : PlainLevel {
+struct DiamondWordsData : LevelTexts {
   static constexpr LevelFile kFile{"levels/diamond_words.json", "diamondWordsDatas"};
   static DiamondWordsData FromJson(const Json& json);
   Json ToJson() const;

@@ -19,7 +19,7 @@ Json LetterBoxesQuestion::ToJson() const { return Json::Object({{"question", que
 
 LetterBoxesData LetterBoxesData::FromJson(const Json& json) {
   const LetterBoxesData level{
-      ReadMessages(json), ReadList<LetterBoxesQuestion>(json, "questionDatas", kMostBoxes),
+      LevelTexts::FromJson(json), ReadList<LetterBoxesQuestion>(json, "questionDatas", kMostBoxes),
       ReadWords(json, "answers", LetterBoxesQuestion::kCorners, kMostBoxes)};
   for (const std::string& answer : level.answers) {
     Require(level.CanRead(answer), "{} is not in the boxes", answer);

@@ -15,7 +15,7 @@ struct LetterBoxesQuestion {
 };
 
 /// Boxes that hide words: each word takes one letter from every box, from left to right.
-struct LetterBoxesData : PlainLevel {
+struct LetterBoxesData : LevelTexts {
   static constexpr LevelFile kFile{"levels/letter_boxes.json", "letterBoxesDatas"};
   static LetterBoxesData FromJson(const Json& json);
   Json ToJson() const;

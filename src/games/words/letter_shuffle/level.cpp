@@ -21,9 +21,10 @@ Json LetterShuffleData::ShadedBoxes::ToJson() const {
 }
 
 LetterShuffleData LetterShuffleData::FromJson(const Json& json) {
-  const LetterShuffleData level{
-      ReadMessages(json), json.Get<StringTable>("table"), json.Get<std::string>("wordLength"),
-      json.Get<std::string>("answer"), json.Get<std::vector<ShadedBoxes>>("shadedBoxes")};
+  const LetterShuffleData level{LevelTexts::FromJson(json), json.Get<StringTable>("table"),
+                                json.Get<std::string>("wordLength"),
+                                json.Get<std::string>("answer"),
+                                json.Get<std::vector<ShadedBoxes>>("shadedBoxes")};
   Require(IsSide(level.table.colssss()) && IsSide(level.table.rowsss()),
           "the table must have 1 to {} cells a side", kLongestSide);
   Require(!level.answer.empty(), "the answer is empty");

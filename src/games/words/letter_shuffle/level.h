@@ -6,7 +6,7 @@
 namespace nook::words {
 
 /// A grid of letters whose shaded cells are an anagram of the answer.
-struct LetterShuffleData : PlainLevel {
+struct LetterShuffleData : LevelTexts {
   /// One shaded cell. Outside the table it shades nothing.
   struct ShadedBoxes {
     static ShadedBoxes FromJson(const Json& json);

@@ -14,7 +14,8 @@ constexpr int kLongestWord = 10;
 }  // namespace
 
 LetterSwapLevelData LetterSwapLevelData::FromJson(const Json& json) {
-  const LetterSwapLevelData level{ReadMessages(json), Trim(json.Get<std::string>("Question")),
+  const LetterSwapLevelData level{LevelTexts::FromJson(json),
+                                  Trim(json.Get<std::string>("Question")),
                                   Trim(json.Get<std::string>("answer"))};
   const auto alike = [](char a, char b) { return (a == ' ') == (b == ' '); };
   Require(level.Question != level.answer &&

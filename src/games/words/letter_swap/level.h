@@ -5,7 +5,7 @@
 namespace nook::words {
 
 /// A sentence with some letters out of place.
-struct LetterSwapLevelData : PlainLevel {
+struct LetterSwapLevelData : LevelTexts {
   static constexpr LevelFile kFile{"levels/letter_swap.json", "letterSwapDatas"};
 
   static LetterSwapLevelData FromJson(const Json& json);

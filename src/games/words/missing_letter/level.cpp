@@ -26,7 +26,8 @@ Json MissingLetterQuestions::ToJson() const {
 }
 
 MissingLetterLevelData MissingLetterLevelData::FromJson(const Json& json) {
-  return {ReadMessages(json), ReadList<MissingLetterQuestions>(json, "questions", kMostWords)};
+  return {LevelTexts::FromJson(json),
+          ReadList<MissingLetterQuestions>(json, "questions", kMostWords)};
 }
 
 Json MissingLetterLevelData::ToJson() const {

@@ -15,7 +15,7 @@ struct MissingLetterQuestions {
 };
 
 /// Two columns of words with gaps.
-struct MissingLetterLevelData : PlainLevel {
+struct MissingLetterLevelData : LevelTexts {
   static constexpr LevelFile kFile{"levels/missing_letter.json", "letterChangeDatas"};
   static MissingLetterLevelData FromJson(const Json& json);
   Json ToJson() const;

@@ -1,34 +1,22 @@
 #include "games/words/plain/answer_field.h"
 
-#include "core/settings/static_datas.h"
 #include "core/settings/volumes.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/widgets/scroll_view.h"
-#include "ui/buttons.h"
 
 namespace nook::words {
 namespace {
 
-constexpr int kLongestAnswer = 60;
-constexpr float kMarkSize = 52;
-// The mark sits on the corner, clear of the text.
-constexpr Insets kMarkMargin{0, -14, -10, 0};
 constexpr float kShakeSeconds = 0.3f;
 constexpr float kScrollSeconds = 0.3f;
 
 }  // namespace
 
 AnswerField::AnswerField(Check check, float font_size)
-    : InputField(kDefaultStyle.WithSize(font_size).OneLine()),
-      check_(std::move(check)),
-      mark_(Add<ui::Mark>({.align = Align::kTopRight, .margin = kMarkMargin, .overlay = true},
-                          kMarkSize)) {
+    : MarkedField(font_size), check_(std::move(check)) {
   SetName("Answer");
   SetHeight(kHeight);
-  SetUpperCase(true);
-  SetCharacterLimit(kLongestAnswer);
-  mark_.SetOutline(ui::kPaper, 4);
   on_value_changed = [this](const std::string&) { only_offered_ = false; };
   pointer().on_press = [this](const PointerEvent&) { only_offered_ = false; };
   on_end_edit = [this](const std::string&) { OnEndEdit(); };
@@ -42,9 +30,8 @@ void AnswerField::Offer() {
 }
 
 void AnswerField::ShowVerdict(bool right) {
-  StaticDatas::TweenColor(*this, right ? ui::kRight : ui::kWrong);
+  MarkAs(right);
   PlayFeedback(right ? "Correct" : "Wrong");
-  mark_.Show(right);
   if (!right) Shake(kShakeSeconds);
 }
 

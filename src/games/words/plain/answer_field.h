@@ -3,14 +3,13 @@
 #include <functional>
 #include <string>
 
-#include "engine/widgets/input_field.h"
-#include "ui/surfaces.h"
+#include "core/kits/marked_field.h"
 
 namespace nook::words {
 
 /// A field that shows capitals and hands its text to a check at the end of editing. A player who
 /// works with the keyboard keeps the focus after Enter, to try again.
-class AnswerField : public InputField {
+class AnswerField : public MarkedField {
  public:
   using Check = std::function<void(AnswerField&)>;
   static constexpr float kHeight = 120;
@@ -29,7 +28,6 @@ class AnswerField : public InputField {
   void OnEndEdit();
 
   Check check_;
-  ui::Mark& mark_;
   bool only_offered_ = false;
 };
 

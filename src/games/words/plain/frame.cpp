@@ -21,7 +21,7 @@ Tween Fade(Node& node, float opacity, float seconds) {
 
 }  // namespace
 
-PlainFrame::PlainFrame(const PlainLevel& messages, int level, int level_count, Outline outline)
+PlainFrame::PlainFrame(const LevelTexts& messages, int level, int level_count, Outline outline)
     : level_(level), level_count_(level_count), outline_(outline) {
   const GameRow& game = GamesContainer::Instance().GetGame(Navigation::GameNumber());
   title_ = Tr(game.name);
@@ -39,7 +39,7 @@ PlainFrame::PlainFrame(const PlainLevel& messages, int level, int level_count, O
   instruction_->ShowPopUp(title_, messages.instructionMessage);
 }
 
-void PlainFrame::BuildPage(const PlainLevel& messages) {
+void PlainFrame::BuildPage(const LevelTexts& messages) {
   page_ = &Add<ui::Page>();
   top_bar_ = &page_->Add<ui::TopBar>(GameCreatorController::OnMainMenuButtonClicked,
                                      fmt::format("{} {}", Tr("Level"), level_ + 1));

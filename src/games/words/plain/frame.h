@@ -48,7 +48,7 @@ class PlainFrame : public Node {
   /// After which a piece usually begins to grow in.
   static constexpr float kPieceDelay = 0.1f;
 
-  PlainFrame(const PlainLevel& messages, int level, int level_count, Outline outline);
+  PlainFrame(const LevelTexts& messages, int level, int level_count, Outline outline);
 
   /// Fills the empty board() for question().
   virtual void CreateQuestion() = 0;
@@ -88,7 +88,7 @@ class PlainFrame : public Node {
   void OnRestartButtonClicked();
 
  private:
-  void BuildPage(const PlainLevel& messages);
+  void BuildPage(const LevelTexts& messages);
   void SetPlaying(bool playing);
   void LittleTimeRemaining() { ShowInfoPanel("Be Quick Little Time Remaining"); }
   Step DestroyBoxes(Ending ending);

@@ -12,13 +12,8 @@ void RequireWord(const std::string& word, std::string_view key, int longest) {
 
 }  // namespace
 
-PlainLevel ReadMessages(const Json& json) {
-  return {json.Get<std::string>("instructionMessage"), json.Get<std::string>("helpMessage")};
-}
-
-Json WriteLevel(const PlainLevel& level, std::initializer_list<Json::Member> fields) {
-  Json json = Json::Object(
-      {{"instructionMessage", level.instructionMessage}, {"helpMessage", level.helpMessage}});
+Json WriteLevel(const LevelTexts& level, std::initializer_list<Json::Member> fields) {
+  Json json = level.ToJson();
   for (const auto& [key, value] : fields) json.Set(key, value);
   return json;
 }

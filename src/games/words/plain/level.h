@@ -4,23 +4,16 @@
 #include <string_view>
 #include <vector>
 
+#include "core/words/level_texts.h"
 #include "engine/base/assets.h"
 #include "engine/base/json.h"
 #include "engine/base/lists.h"
+#include "engine/base/strings.h"
 
 namespace nook::words {
 
-using Texts = std::vector<std::string>;
-
-/// What the level records of all plain puzzles begin with.
-struct PlainLevel {
-  std::string instructionMessage;
-  std::string helpMessage;
-};
-
-PlainLevel ReadMessages(const Json& json);
 /// A record's JSON: the two messages, then the game's own fields.
-Json WriteLevel(const PlainLevel& level, std::initializer_list<Json::Member> fields);
+Json WriteLevel(const LevelTexts& level, std::initializer_list<Json::Member> fields);
 
 /// Where a game keeps its records. Each record type names its own as `kFile`.
 struct LevelFile {
@@ -42,11 +35,10 @@ struct ChosenLevel {
 template <class Level>
 ChosenLevel<Level> ChooseLevel(const Assets& assets, int index) {
   const std::vector<Json> records = Level::kFile.ReadRecords(assets);
-  try {
-    return {ItemAt(records, index, "level").template As<Level>(), index, Count(records)};
-  } catch (const DataError& error) {
-    throw DataError(fmt::format("{}, level {}: {}", Level::kFile.path, index, error.what()));
-  }
+  return Within(fmt::format("{}, level {}", Level::kFile.path, index), [&] {
+    return ChosenLevel<Level>{ItemAt(records, index, "level").template As<Level>(), index,
+                              Count(records)};
+  });
 }
 
 // Readers of a record's fields. Each throws a DataError that names the field.

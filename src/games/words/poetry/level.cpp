@@ -17,7 +17,7 @@ std::string Bare(std::string_view line) {
 }  // namespace
 
 PoetryData PoetryData::FromJson(const Json& json) {
-  const PoetryData level{ReadMessages(json),
+  const PoetryData level{LevelTexts::FromJson(json),
                          json.Get<std::string>("ExampleMessage", ""),
                          ReadList<std::string>(json, "questionData", kMostLines),
                          json.Get("answerGiven", false),

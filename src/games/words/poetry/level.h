@@ -5,7 +5,7 @@
 namespace nook::words {
 
 /// A poem with lines for the player to write.
-struct PoetryData : PlainLevel {
+struct PoetryData : LevelTexts {
   static constexpr LevelFile kFile{"levels/poetry.json", "poetryDatas"};
   static PoetryData FromJson(const Json& json);
   Json ToJson() const;

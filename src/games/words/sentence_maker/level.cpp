@@ -13,7 +13,8 @@ constexpr int kLongestPattern = 8;
 }  // namespace
 
 SentenceMakerData SentenceMakerData::FromJson(const Json& json) {
-  return {ReadMessages(json), ReadWords(json, "patternDatas", kMostPatterns, kLongestPattern)};
+  return {LevelTexts::FromJson(json),
+          ReadWords(json, "patternDatas", kMostPatterns, kLongestPattern)};
 }
 
 Json SentenceMakerData::ToJson() const {

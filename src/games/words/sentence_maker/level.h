@@ -5,7 +5,7 @@
 namespace nook::words {
 
 /// Patterns of vowels and consonants, each to be matched by a word.
-struct SentenceMakerData : PlainLevel {
+struct SentenceMakerData : LevelTexts {
   static constexpr LevelFile kFile{"levels/sentence_maker.json", "sentenceMakerDatas"};
   static SentenceMakerData FromJson(const Json& json);
   Json ToJson() const;

@@ -108,7 +108,7 @@ Json SpeedWordQuestion::ToJson() const {
 }
 
 SpeedWordData SpeedWordData::FromJson(const Json& json) {
-  return {ReadMessages(json), ReadList<Question>(json, "QuestionsData", kUnlimited)};
+  return {LevelTexts::FromJson(json), ReadList<Question>(json, "QuestionsData", kUnlimited)};
 }
 
 Json SpeedWordData::ToJson() const { return WriteLevel(*this, {{"QuestionsData", QuestionsData}}); }

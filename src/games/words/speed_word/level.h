@@ -59,7 +59,7 @@ struct SpeedWordQuestion {
 };
 
 /// A run of requests for words.
-struct SpeedWordData : PlainLevel {
+struct SpeedWordData : LevelTexts {
   static constexpr LevelFile kFile{"levels/speed_word.json", "speedWordDatas"};
   static SpeedWordData FromJson(const Json& json);
   Json ToJson() const;

@@ -42,7 +42,7 @@ Json SquidQuestions::ToJson() const {
 }
 
 SquidLevelData SquidLevelData::FromJson(const Json& json) {
-  return {ReadMessages(json), json.Get<SquidQuestions>("question")};
+  return {LevelTexts::FromJson(json), json.Get<SquidQuestions>("question")};
 }
 
 Json SquidLevelData::ToJson() const { return WriteLevel(*this, {{"question", question}}); }

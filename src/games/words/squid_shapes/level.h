@@ -47,7 +47,7 @@ struct SquidQuestions {
 };
 
 /// One board.
-struct SquidLevelData : PlainLevel {
+struct SquidLevelData : LevelTexts {
   static constexpr LevelFile kFile{"levels/squid_shapes.json", "squidLevelDatas"};
   static SquidLevelData FromJson(const Json& json);
   Json ToJson() const;

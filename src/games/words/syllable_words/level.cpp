@@ -12,7 +12,7 @@ constexpr int kLongestAnswer = 14;
 }  // namespace
 
 SyllableWordsData SyllableWordsData::FromJson(const Json& json) {
-  const SyllableWordsData level{ReadMessages(json),
+  const SyllableWordsData level{LevelTexts::FromJson(json),
                                 ReadWords(json, "questions", kMostRingBoxes, kLongestSyllable),
                                 ReadWords(json, "answers", kMostAnswers, kLongestAnswer)};
   RequireTraceable(level.answers, level.questions);

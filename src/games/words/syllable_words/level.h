@@ -5,7 +5,7 @@
 namespace nook::words {
 
 /// Syllables, and the words that they join into.
-struct SyllableWordsData : PlainLevel {
+struct SyllableWordsData : LevelTexts {
   static constexpr LevelFile kFile{"levels/syllable_words.json", "syllableWordsDatas"};
   static SyllableWordsData FromJson(const Json& json);
   Json ToJson() const;

@@ -11,7 +11,8 @@ constexpr int kLongestSet = 4;
 }  // namespace
 
 ThreeLettersData ThreeLettersData::FromJson(const Json& json) {
-  ThreeLettersData level{ReadMessages(json), ReadWords(json, "Question", kMostSets, kLongestSet)};
+  ThreeLettersData level{LevelTexts::FromJson(json),
+                         ReadWords(json, "Question", kMostSets, kLongestSet)};
   for (const std::string& set : level.Question) {
     Require(HoldsSet(set, set), "{} is not two or more different letters", set);
   }

@@ -5,7 +5,7 @@
 namespace nook::words {
 
 /// Sets of letters to find words for, against the clock.
-struct ThreeLettersData : PlainLevel {
+struct ThreeLettersData : LevelTexts {
   static constexpr LevelFile kFile{"levels/three_letters.json", "threeLettersDatas"};
   static ThreeLettersData FromJson(const Json& json);
   Json ToJson() const;

@@ -11,7 +11,7 @@ constexpr int kLongestWord = 16;
 }  // namespace
 
 WordCreationData WordCreationData::FromJson(const Json& json) {
-  const WordCreationData level{ReadMessages(json),
+  const WordCreationData level{LevelTexts::FromJson(json),
                                ReadWord(json, "QuestionWord", kLongestWord),
                                json.Get<int>("CreateWords"),
                                json.Get<WordCreationLogics>("wordCreationLogics"),

@@ -18,7 +18,7 @@ enum class WordCreationLogics {
 };
 
 /// A start word, and the rules by which a chain of words grows from it.
-struct WordCreationData : PlainLevel {
+struct WordCreationData : LevelTexts {
   static constexpr LevelFile kFile{"levels/word_creation.json", "wordCreationDatas"};
   static WordCreationData FromJson(const Json& json);
   Json ToJson() const;

@@ -28,7 +28,8 @@ std::string WordPlusWordsQuestions::Pattern() const {
 }
 
 WordPlusWordsData WordPlusWordsData::FromJson(const Json& json) {
-  return {ReadMessages(json), ReadList<WordPlusWordsQuestions>(json, "questions", kUnlimited)};
+  return {LevelTexts::FromJson(json),
+          ReadList<WordPlusWordsQuestions>(json, "questions", kUnlimited)};
 }
 
 Json WordPlusWordsData::ToJson() const { return WriteLevel(*this, {{"questions", questions}}); }

@@ -17,7 +17,7 @@ struct WordPlusWordsQuestions {
 };
 
 /// A run of words with blanks.
-struct WordPlusWordsData : PlainLevel {
+struct WordPlusWordsData : LevelTexts {
   static constexpr LevelFile kFile{"levels/word_plus_words.json", "speedWordDatas"};
   static WordPlusWordsData FromJson(const Json& json);
   Json ToJson() const;

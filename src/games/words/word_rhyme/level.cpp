@@ -10,7 +10,8 @@ constexpr int kLongestWord = 12;
 }  // namespace
 
 WordRymeData WordRymeData::FromJson(const Json& json) {
-  WordRymeData level{ReadMessages(json), ReadWords(json, "words", kUnlimited, kLongestWord)};
+  WordRymeData level{LevelTexts::FromJson(json),
+                     ReadWords(json, "words", kUnlimited, kLongestWord)};
   for (const std::string& word : level.words) {
     Require(!Metaphone::Encode(word).empty(), "nothing can rhyme with {}", word);
   }

@@ -5,7 +5,7 @@
 namespace nook::words {
 
 /// Words to find rhymes for, a minute each.
-struct WordRymeData : PlainLevel {
+struct WordRymeData : LevelTexts {
   static constexpr LevelFile kFile{"levels/word_rhyme.json", "wordRymeDatas"};
   static WordRymeData FromJson(const Json& json);
   Json ToJson() const;

@@ -5,7 +5,8 @@
 namespace nook::words {
 
 WordTrailData WordTrailData::FromJson(const Json& json) {
-  const WordTrailData level{ReadMessages(json), ReadWords(json, "questionData", kMostRingBoxes, 1),
+  const WordTrailData level{LevelTexts::FromJson(json),
+                            ReadWords(json, "questionData", kMostRingBoxes, 1),
                             ReadWords(json, "answerData", kMostAnswers, kMostRingBoxes)};
   RequireTraceable(level.answerData, level.questionData);
   return level;

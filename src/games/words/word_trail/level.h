@@ -5,7 +5,7 @@
 namespace nook::words {
 
 /// Letters, and the words hidden in them.
-struct WordTrailData : PlainLevel {
+struct WordTrailData : LevelTexts {
   static constexpr LevelFile kFile{"levels/word_trail.json", "wordTrailDatas"};
   static constexpr int kMostAnswers = 9;
   static WordTrailData FromJson(const Json& json);

@@ -5,7 +5,7 @@
 namespace nook::words {
 
 WorkingItOutData WorkingItOutData::FromJson(const Json& json) {
-  const WorkingItOutData level{ReadMessages(json), json.Get<std::string>("question"),
+  const WorkingItOutData level{LevelTexts::FromJson(json), json.Get<std::string>("question"),
                                ReadList<std::string>(json, "answer", kUnlimited)};
   for (const std::string& answer : level.answer) {
     Require(!answer.empty() && answer == ToUpper(Trim(answer)), "\"{}\" cannot be typed", answer);

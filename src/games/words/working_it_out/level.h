@@ -5,7 +5,7 @@
 namespace nook::words {
 
 /// One riddle.
-struct WorkingItOutData : PlainLevel {
+struct WorkingItOutData : LevelTexts {
   static constexpr LevelFile kFile{"levels/working_it_out.json", "workingItOutDatas"};
   static WorkingItOutData FromJson(const Json& json);
   Json ToJson() const;

@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "engine/base/json.h"
+#include "engine/base/strings.h"
 
 namespace nook::words_timed {
-
-using Texts = std::vector<std::string>;
 
 /// The one text that a hint shows for a question, a row or a slot.
 struct HintQuestionData {

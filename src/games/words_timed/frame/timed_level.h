@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/words/level_texts.h"
 #include "engine/base/assets.h"
 #include "engine/base/lists.h"
 #include "games/words_timed/frame/hint_record.h"
@@ -18,15 +19,6 @@ struct LevelFile {
   bool has_hints = true;
 };
 
-/// The two texts that every level of a timed word game carries.
-struct LevelTexts {
-  std::string instructionMessage;
-  std::string helpMessage;
-
-  static LevelTexts FromJson(const Json& json);
-  Json ToJson() const;
-};
-
 HintLevelData ReadHintRecord(const Json& file, int index);
 
 /// One level with its hint record, read and checked. `Data` is a game's level record.
@@ -39,12 +31,11 @@ struct TimedLevel {
   static TimedLevel Load(const Assets& assets, int index) {
     const LevelFile& file = Data::kFile;
     const Json json = assets.ReadJson(file.path);
-    try {
+    return Within(fmt::format("{}, level {}", file.path, index), [&] {
       const Json& record = ItemAt(json[file.list].items(), index, "level");
-      return {record.As<Data>(), file.has_hints ? ReadHintRecord(json, index) : HintLevelData{}};
-    } catch (const DataError& error) {
-      throw DataError(fmt::format("{}, level {}: {}", file.path, index, error.what()));
-    }
+      return TimedLevel{record.As<Data>(),
+                        file.has_hints ? ReadHintRecord(json, index) : HintLevelData{}};
+    });
   }
 };
 

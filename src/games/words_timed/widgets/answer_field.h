@@ -2,16 +2,12 @@
 
 #include <vector>
 
-#include "engine/widgets/input_field.h"
-
-namespace nook::ui {
-class Mark;
-}
+#include "core/kits/marked_field.h"
 
 namespace nook::words_timed {
 
 /// A box for one typed answer, in capitals.
-class AnswerField : public InputField {
+class AnswerField : public MarkedField {
  public:
   static constexpr float kHeight = 128;
 
@@ -22,9 +18,6 @@ class AnswerField : public InputField {
   std::string answer() const;
   /// Colours and marks it, and takes no more input.
   void Close(bool right);
-
- private:
-  ui::Mark& mark_;
 };
 
 /// After Enter, moves on to the first open and empty field. After a touch elsewhere it does

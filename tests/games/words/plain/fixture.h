@@ -33,7 +33,7 @@ class PlainGame : public testing::Test {
     return node.color();
   }
 
-  const PlainLevel kTexts{"What to do", "A reminder"};
+  const LevelTexts kTexts{"What to do", "A reminder"};
   playtest::Driver driver_;
   playtest::PlainPlayer player_{driver_};
 };

@@ -11,8 +11,8 @@ constexpr float kLongestClock = 310;
 
 }  // namespace
 
-words::Texts PlainPlayer::CommonWords(int count, const WordTest& test) const {
-  words::Texts found;
+Texts PlainPlayer::CommonWords(int count, const WordTest& test) const {
+  Texts found;
   for (const auto& word :
        SplitLines(ToUpper(driver_.engine().assets().ReadText(dictionary::kCommon)))) {
     if (test(word)) found.push_back(word);
@@ -64,7 +64,7 @@ void PlainPlayer::Spell(const words::LetterRow& row, std::string_view word) {
   driver_.Type(ToLower(letters));
 }
 
-void PlainPlayer::Trace(std::string_view word, const words::Texts& boxes) {
+void PlainPlayer::Trace(std::string_view word, const Texts& boxes) {
   const auto trace = words::FindTrace(word, boxes);
   if (!trace) driver_.Fail(fmt::format("{} cannot be traced", word));
   std::vector<Target> path;

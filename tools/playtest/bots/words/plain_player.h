@@ -20,7 +20,7 @@ class PlainPlayer {
   }
   Lexicon& lexicon() const { return driver_.engine().Service<Lexicon>(); }
   /// The first `count` words of the common list that pass, the most used first, in capitals.
-  words::Texts CommonWords(int count, const WordTest& test) const;
+  Texts CommonWords(int count, const WordTest& test) const;
   std::string CommonWord(const WordTest& test) const { return CommonWords(1, test).front(); }
 
   void PassInstruction();
@@ -39,7 +39,7 @@ class PlainPlayer {
   /// Taps the row's first field and types the letters that `word` has at its fields.
   void Spell(const words::LetterRow& row, std::string_view word);
   /// Slides across the boxes of the ring, which hold `boxes`, that spell `word`.
-  void Trace(std::string_view word, const words::Texts& boxes);
+  void Trace(std::string_view word, const Texts& boxes);
 
  private:
   Driver& driver_;

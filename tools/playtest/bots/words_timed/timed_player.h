@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/settings/static_datas.h"
+#include "engine/base/strings.h"
 #include "games/words_timed/frame/timed_level.h"
 #include "playtest/driver.h"
 
@@ -11,8 +12,6 @@ namespace nook::playtest {
 /// The moves that the timed word games have in common, for their bots and tests.
 class TimedPlayer {
  public:
-  using Texts = words_timed::Texts;
-
   explicit TimedPlayer(Driver& driver) : driver_(driver) {}
 
   /// The level that is open.
