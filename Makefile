@@ -2,6 +2,7 @@
 
 JOBS ?= $(shell nproc)
 GAMES ?=
+IN = src|tools
 SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
 BUILD = cmake --build build --parallel $(JOBS)
 
@@ -67,10 +68,13 @@ format-check:
 	@clang-format --dry-run --Werror $(SOURCES)
 
 # By way of the "dev" preset, because clang-tidy cannot read the compiler's precompiled headers.
+# Version 22 skips the system's headers, which makes it four times as quick as Debian's default.
+# `make lint IN=src/hub` limits it to a folder or a file.
 lint:
 	tools/setup.sh lint
+	tools/check_includes.sh
 	cmake --preset dev
-	run-clang-tidy -p build/dev -j $(JOBS) -quiet '$(CURDIR)/(src|tools)/'
+	run-clang-tidy-22 -p build/dev -j $(JOBS) -quiet '$(CURDIR)/($(IN))'
 
 configure:
 	tools/setup.sh

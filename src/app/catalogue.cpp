@@ -58,11 +58,8 @@ namespace {
 std::vector<GameRow> Quizzes() {
   return {
       {"HALF WORDS", "🧩", words::HalfWordsGame()},
-
       {"HIDDEN ALPHABETS", "🔍", words::HiddenAlphabetsGame()},
-
       {"LOVE - HATE", "💞", words::LoveHateGame()},
-
       {"TRIVIA", "🎓", words::TriviaGame()},
   };
 }
@@ -95,29 +92,17 @@ std::vector<GameRow> StandAloneGames() {
 std::vector<GameRow> TimedWordGames() {
   return {
       {"ROWS AND COLUMNS", "🏛️", words_timed::RowsAndColumnsGame()},
-
       {"RHYME TIME", "🎤", words_timed::RhymeTimeGame()},
-
       {"WORD FLOW", "🌊", words_timed::WordFlowGame()},
-
       {"VOLVOGRAMS", "🔄", words_timed::VolvogramsGame()},
-
       {"NAME THE CHILD", "👶", words_timed::NameTheChildGame()},
-
       {"CONTINUOUS WORDS", "🚂", words_timed::ContinuousWordsGame()},
-
       {"WORDS IN WORDS", "🪆", words_timed::WordsInWordsGame()},
-
       {"ANAGRAM GRID", "🔠", words_timed::AnagramGridGame()},
-
       {"CROSSWORDS", "📰", words_timed::CrosswordsGame()},
-
       {"ALPHABET TREASURES", "👑", words_timed::AlphabetTreasuresGame()},
-
       {"VOWEL WORDS", "🦉", words_timed::VowelWordsGame()},
-
       {"NINE WORDS", "🐈", words_timed::NineWordsGame()},
-
       {"LETTER CHANGE", "🦎", words_timed::LetterChangeGame()},
   };
 }
@@ -125,37 +110,21 @@ std::vector<GameRow> TimedWordGames() {
 std::vector<GameRow> WordPuzzles() {
   return {
       {"SENTENCE MAKER", "💬", words::SentenceMakerGame()},
-
       {"WORD RHYME", "🎶", words::WordRhymeGame()},
-
       {"WORD CREATION", "🌱", words::WordCreationGame()},
-
       {"SPEED WORD", "⚡", words::SpeedWordGame()},
-
       {"WORKING IT OUT", "🤔", words::WorkingItOutGame()},
-
       {"WORD PLUS WORDS", "🧱", words::WordPlusWordsGame()},
-
       {"POETRY", "🪶", words::PoetryGame()},
-
       {"THREE LETTERS", "☘️", words::ThreeLettersGame()},
-
       {"SYLLABLE WORDS", "🥁", words::SyllableWordsGame()},
-
       {"WORD TRAIL", "🐾", words::WordTrailGame()},
-
       {"SQUID SHAPES", "🦑", words::SquidShapesGame()},
-
       {"CLUES", "🕵️", words::CluesGame()},
-
       {"LETTER BOXES", "📦", words::LetterBoxesGame()},
-
       {"DIAMOND WORDS", "💠", words::DiamondWordsGame()},
-
       {"MISSING LETTER", "❓", words::MissingLetterGame()},
-
       {"LETTER SHUFFLE", "🃏", words::LetterShuffleGame()},
-
       {"LETTER SWAP", "🔀", words::LetterSwapGame()},
   };
 }
@@ -174,27 +143,16 @@ std::vector<TestRow> AssessmentTests() {
 std::vector<SceneRow> SceneRows() {
   return {
       {"Loading", FactoryOf<LoadingSceneController>()},
-
       {"MainMenu", FactoryOf<MainMenu>()},
-
       {"Games", FactoryOf<GameCreatorController>()},
-
       {"Assisment", FactoryOf<assessment::AssessmentScene>()},
-
       {"Runner", FactoryOf<arcade::runner::TimerUI>()},
-
       {"NumberHubSplash", FactoryOf<hub::HubSplash>()},
-
       {"MainScene", FactoryOf<hub::MainScene>()},
-
       {"SudukoGame", FactoryOf<arcade::sudoku::SudokuMainMenu>()},
-
       {"WaterSort", FactoryOf<arcade::watersort::UIManager>()},
-
       {"OneLine", FactoryOf<arcade::oneline::WindowManager>()},
-
       {"NumberBox", FactoryOf<arcade::numbox::NumberBoxController>()},
-
       {"ConsentSplash", FactoryOf<arcade::Splash>()},
   };
 }

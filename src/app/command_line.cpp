@@ -11,7 +11,8 @@ CommandLine CommandLine::Parse(std::span<const std::string_view> arguments) {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view option = arguments[i];
     const auto value = [&] {
-      if (++i < arguments.size() && !arguments[i].empty()) return arguments[i];
+      ++i;
+      if (i < arguments.size() && !arguments[i].empty()) return arguments[i];
       throw std::invalid_argument(fmt::format("{} needs a value (see --help)", option));
     };
     if (option == "--help") {

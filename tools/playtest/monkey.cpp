@@ -1,6 +1,7 @@
 #include "playtest/monkey.h"
 
 #include <array>
+#include <cmath>
 
 #include "engine/base/strings.h"
 #include "engine/input/input.h"
@@ -142,7 +143,8 @@ bool LooksLikeWayOut(const Node& control) {
 }
 
 void Linger(Driver& driver, float seconds) {
-  for (; seconds > 0 && driver.running(); seconds -= Engine::kLongestStep) {
+  const int steps = static_cast<int>(std::ceil(seconds / Engine::kLongestStep));
+  for (int step = 0; step < steps && driver.running(); ++step) {
     driver.engine().Tick(Engine::kLongestStep);
   }
 }

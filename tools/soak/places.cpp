@@ -35,7 +35,9 @@ bool Place::Lead(Driver& driver, int frames) const {
     if (kind == Kind::kTour) (*std::ranges::find(Tour::All(), name, &Tour::name))->walk(driver);
     finished = kind != Kind::kScene;
   } catch (const Interruption&) {
+    finished = false;
   } catch (const Failure&) {
+    finished = false;
   }
   driver.tick = nullptr;
   if (!driver.running()) driver.Start();

@@ -33,9 +33,8 @@ std::string BuildFolder() { return std::filesystem::read_symlink("/proc/self/exe
 RealProgram::RealProgram(const std::vector<std::string>& command,
                          const std::vector<std::string>& environment) {
   int ends[2];
-  if (pipe2(ends, O_CLOEXEC) != 0 || (process_ = fork()) < 0) {
-    throw Failure("cannot start a process");
-  }
+  process_ = pipe2(ends, O_CLOEXEC) == 0 ? fork() : -1;
+  if (process_ < 0) throw Failure("cannot start a process");
   if (process_ == 0) {
     dup2(ends[1], STDERR_FILENO);
     Become(command, environment);

@@ -21,10 +21,11 @@ using Replacer = std::function<std::optional<Json>(const std::string& field, con
 std::optional<Json> TryParse(const std::string& text) {
   try {
     Json json = Json::Parse(text);
-    if (json.is_array() || json.is_object()) return json;
+    if (!json.is_array() && !json.is_object()) return std::nullopt;
+    return json;
   } catch (const DataError&) {
+    return std::nullopt;
   }
-  return std::nullopt;
 }
 
 // A field is a path such as ".levels[].answer"; members whose names are numbers count as one.
@@ -79,7 +80,7 @@ Json Repeated(const Json& list, int times, int drop) {
 }
 
 std::vector<Lie> LiesAbout(const Json& value) {
-  const auto always = [](Json lie) { return [lie](const Json&) { return lie; }; };
+  const auto always = [](const Json& lie) { return [lie](const Json&) { return lie; }; };
   const auto edited = [](std::function<std::string(const std::string&)> edit) {
     return [edit](const Json& text) { return Json(edit(text.As<std::string>())); };
   };

@@ -59,7 +59,7 @@ bool Game::Fill() {
 void Game::ClearALLMatch() {
   for (int x = 0; x < kSide; ++x) {
     for (int y = 0; y < kSide; ++y) {
-      const std::vector<Cell> match = MatchNumber({x, y});
+      std::vector<Cell> match = MatchNumber({x, y});
       for (Cell cell : match) Slot(cell) = {};
       if (!match.empty() && Count(tokens_) < kMaxTokens) AddToken();
     }
@@ -72,7 +72,7 @@ std::vector<Cell> Game::MatchNumber(Cell origin) const {
   const std::vector<Cell> column = EqualsBeside(origin, kUpwards);
   // A row, a column or an L: whichever it is, both of the tile's runs go.
   if (Count(row) + Count(column) < kNeighboursToMatch) return {};
-  const std::vector<Cell> match = Joined(Joined({origin}, row), column);
+  std::vector<Cell> match = Joined(Joined({origin}, row), column);
   if (!row.empty()) return match;
   // A bare column takes along the first row that crosses it.
   for (Cell cell : column) {

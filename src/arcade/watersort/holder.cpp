@@ -267,7 +267,7 @@ void Holder::DrawSymbols(Canvas& canvas) const {
   for (const LiquidData& band : liquids_) {
     const LiquidLook& look = kLooks[band.groupId];
     const Color ink = (look.color.Lightness() > 0.5f ? kBlack : kWhite).WithAlpha(opacity);
-    for (float unit = 1; unit <= band.value; ++unit) {
+    for (int unit = 1; unit <= band.value; ++unit) {
       const Vec2 centre{0, SurfaceY(level + unit - 0.5f)};
       canvas.DrawIcon(look.symbol, Rect::Around(centre, {kSymbolSize, kSymbolSize}), ink);
     }

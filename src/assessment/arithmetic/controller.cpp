@@ -1,7 +1,7 @@
 #include "assessment/arithmetic/controller.h"
 
-#include "assessment/frame/fade.h"
 #include "engine/base/strings.h"
+#include "ui/fades.h"
 #include "ui/ui.h"
 
 namespace nook::assessment {
@@ -43,13 +43,13 @@ Step MathCalculationController::StartTest() {
 
 Step MathCalculationController::AskItem() {
   question_text_.SetText(item().question);
-  Fade(question_card_, 1, kQuickFade);
+  ui::Fade(question_card_, 1, ui::kQuickFade);
   answer_field_.Open(kLongestAnswer, Ease::kOutBounce);
   co_await WaitUntil([this] { return !answer_field_.is_open(); });
   const bool correct = ParseInt(answer_field_.answer()) == item().Answer;
   walk_.AddScore({correct, answer_field_.response_time()});
-  Fade(answer_field_, 0, kQuickFade);
-  Fade(question_card_, 0, kQuickFade);
+  ui::Fade(answer_field_, 0, ui::kQuickFade);
+  ui::Fade(question_card_, 0, ui::kQuickFade);
 }
 
 }  // namespace nook::assessment

@@ -1,7 +1,7 @@
 #include "assessment/digit_span/controller.h"
 
-#include "assessment/frame/fade.h"
 #include "engine/base/strings.h"
+#include "ui/fades.h"
 #include "ui/ui.h"
 
 namespace nook::assessment {
@@ -75,22 +75,22 @@ Step NumberForwardBackwardController::StartTest() {
 }
 
 Step NumberForwardBackwardController::Practise() {
-  Fade(*practice_box_, 1);
+  ui::Fade(*practice_box_, 1);
   co_await ShowWord(HelpQuestion(is_backward_number_));
   const bool correct = answer_field_->answer() == expected_answer_;
   help_answer_text_->SetText(correct ? "Answer is Correct"
                                      : "not quite\nCorrect Answer is " + expected_answer_);
   PlaySound(correct ? "Correct" : "Wrong");
-  Fade(*help_answer_text_, 1);
+  ui::Fade(*help_answer_text_, 1);
   co_await Wait(kFeedbackSeconds);
 }
 
 Step NumberForwardBackwardController::ReadyForExercise() {
-  Fade(*help_title_text_, 0, kQuickFade);
-  Fade(*help_answer_text_, 0, kQuickFade).Delay(kFeedbackFadeDelay);
-  Fade(*enter_here_help_, 0).Delay(kHintFadeDelay);
-  Fade(*practice_box_, 0).Delay(kBoxFadeDelay);
-  Fade(*answer_field_, 0, kQuickFade, Ease::kOutBounce);
+  ui::Fade(*help_title_text_, 0, ui::kQuickFade);
+  ui::Fade(*help_answer_text_, 0, ui::kQuickFade).Delay(kFeedbackFadeDelay);
+  ui::Fade(*enter_here_help_, 0).Delay(kHintFadeDelay);
+  ui::Fade(*practice_box_, 0).Delay(kBoxFadeDelay);
+  ui::Fade(*answer_field_, 0, ui::kQuickFade, Ease::kOutBounce);
   co_await Wait(kPracticeEndSeconds);
   practice_box_->SetActive(false);
   enter_here_help_->SetActive(false);
@@ -99,16 +99,16 @@ Step NumberForwardBackwardController::ReadyForExercise() {
 
 Step NumberForwardBackwardController::ShowWord(std::string digits) {
   expected_answer_ = ExpectedAnswer(digits, is_backward_number_);
-  Fade(*answer_field_, 0, kQuickFade, Ease::kOutBounce);
+  ui::Fade(*answer_field_, 0, ui::kQuickFade, Ease::kOutBounce);
   question_text_->SetText("");
-  Fade(*question_card_, 1, kQuickFade);
+  ui::Fade(*question_card_, 1, ui::kQuickFade);
   co_await Wait(kLeadInSeconds);
   for (const char digit : digits) {
     question_text_->TypeText(std::string(1, digit), kDigitAppearSeconds).Eased(Ease::kInExpo);
     co_await Wait(kDigitSeconds);
   }
   co_await NextFrame();
-  Fade(*question_card_, 0, kQuickFade, Ease::kOutBounce);
+  ui::Fade(*question_card_, 0, ui::kQuickFade, Ease::kOutBounce);
   co_await Wait(kFieldDelay);
   co_await AdjustInputField();
 }

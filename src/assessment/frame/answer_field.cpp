@@ -1,7 +1,7 @@
 #include "assessment/frame/answer_field.h"
 
-#include "assessment/frame/fade.h"
 #include "engine/base/strings.h"
+#include "ui/fades.h"
 #include "ui/ui.h"
 
 namespace nook::assessment {
@@ -68,7 +68,7 @@ void AnswerField::Open(int character_limit, Ease ease) {
   field_.Focus();
   gate_.Open();
   gate_.stopwatch().Reset();
-  Fade(*this, 1, kQuickFade, ease).OnComplete([this] { gate_.stopwatch().Start(); });
+  ui::Fade(*this, 1, ui::kQuickFade, ease).OnComplete([this] { gate_.stopwatch().Start(); });
 }
 
 void AnswerField::OnAnswerSubmit() {

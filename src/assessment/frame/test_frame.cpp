@@ -1,9 +1,8 @@
 #include "assessment/frame/test_frame.h"
 
-#include "assessment/frame/fade.h"
 #include "core/kits/count_down_controller.h"
 #include "core/settings/static_datas.h"
-#include "ui/fade_in.h"
+#include "ui/fades.h"
 #include "ui/instruction_card.h"
 #include "ui/ui.h"
 
@@ -28,7 +27,7 @@ Node& AddLayer(Node& body, std::string name) {
 void ShowPanel(Node& panel) {
   panel.SetActive(true);
   panel.SetInteractable(false);
-  Fade(panel, 1).From(0).OnComplete([&panel] { panel.SetInteractable(true); });
+  ui::Fade(panel, 1).From(0).OnComplete([&panel] { panel.SetInteractable(true); });
 }
 
 }  // namespace
@@ -104,7 +103,7 @@ void TestFrame::OnOkButtonClicked() {
   count_down_.StartCountDown();
 }
 
-void TestFrame::ShowHelpPanel(bool isShow) { Fade(help_text_, isShow ? 1 : 0); }
+void TestFrame::ShowHelpPanel(bool isShow) { ui::Fade(help_text_, isShow ? 1 : 0); }
 
 ScorePanel& TestFrame::Complete() {
   category_.flag(category_.ChosenIndex()).SetDone();
@@ -127,7 +126,7 @@ void TestFrame::Fail(std::string reason) {
 void TestFrame::GameOver() {
   ShowHelpPanel(false);
   stage_.SetInteractable(false);
-  Fade(play_area_, 0, kQuickFade).OnComplete([this] { stage_.SetActive(false); });
+  ui::Fade(play_area_, 0, ui::kQuickFade).OnComplete([this] { stage_.SetActive(false); });
   ShowPanel(result_panel_);
 }
 

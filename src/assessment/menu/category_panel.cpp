@@ -1,6 +1,6 @@
 #include "assessment/menu/category_panel.h"
 
-#include "ui/fade_in.h"
+#include "ui/fades.h"
 #include "ui/ui.h"
 
 namespace nook::assessment {

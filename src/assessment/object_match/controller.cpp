@@ -1,8 +1,8 @@
 #include "assessment/object_match/controller.h"
 
-#include "assessment/frame/fade.h"
 #include "assessment/object_match/figure_view.h"
 #include "assessment/object_match/rules.h"
+#include "ui/fades.h"
 #include "ui/ui.h"
 
 namespace nook::assessment {
@@ -87,7 +87,7 @@ Step ObjectMatchController::Practise() {
 }
 
 Step ObjectMatchController::ShowAnswerInstruction(std::string explanation) {
-  for (Node* number : numbers_) Fade(*number, 0, kQuickFade);
+  for (Node* number : numbers_) ui::Fade(*number, 0, ui::kQuickFade);
   ShowBoard(false);
   co_await Wait(kExplanationDelay);
   const ScreenFactory sample = FactoryOf<Sample>(data_.Data[item_]);
@@ -106,7 +106,7 @@ Step ObjectMatchController::ShowNextQuestion(int item) {
   item_ = item;
   SetData();
   co_await Wait(kPauseSeconds);
-  for (Node* number : numbers_) Fade(*number, 1);
+  for (Node* number : numbers_) ui::Fade(*number, 1);
   options_.SetInteractable(true);
   gate_.Open();
   gate_.stopwatch().Start();
@@ -117,7 +117,7 @@ Step ObjectMatchController::ShowNextQuestion(int item) {
 void ObjectMatchController::SetData() {
   const ObjectData& item = data_.Data[item_];
   question_text_.SetText(item.question);
-  Fade(question_text_, 1);
+  ui::Fade(question_text_, 1);
   options_.SetInteractable(false);
   options_.DestroyChildren();
   numbers_.clear();
@@ -142,15 +142,15 @@ void ObjectMatchController::CheckAnswer(int answer) {
 
 void ObjectMatchController::HideQuestionAndOption() {
   options_.SetInteractable(false);
-  Fade(question_text_, 0);
+  ui::Fade(question_text_, 0);
   std::vector<Node*> figures = options_.children();
   std::ranges::reverse(figures);
   ui::ShrinkOutInTurn(figures, kFigureSeconds, kFigureSeconds);
 }
 
 void ObjectMatchController::ShowBoard(bool shown) {
-  Fade(question_card_, shown ? 1 : 0);
-  Fade(options_, shown ? 1 : 0);
+  ui::Fade(question_card_, shown ? 1 : 0);
+  ui::Fade(options_, shown ? 1 : 0);
 }
 
 }  // namespace nook::assessment

@@ -1,7 +1,7 @@
 #include "assessment/word_list/controller.h"
 
-#include "assessment/frame/fade.h"
 #include "assessment/frame/tap_pad.h"
+#include "ui/fades.h"
 #include "ui/ui.h"
 
 namespace nook::assessment {
@@ -76,7 +76,7 @@ Step WordListController::StartQuestion(int index) {
   gate_.stopwatch().Reset();
   ShowHelpPanel(true);
   prompt_.SetText(list.question);
-  Fade(prompt_, 1, kQuickFade);
+  ui::Fade(prompt_, 1, ui::kQuickFade);
   co_await Wait(kLeadInSeconds);
 
   const std::vector<std::string> words = engine().random().Shuffled(list.Words());
@@ -84,7 +84,7 @@ Step WordListController::StartQuestion(int index) {
     co_await Wait(kGapSeconds);
     ShowWord(word, list.IsTarget(word));
     co_await Wait(data_.questionDisplayTime);
-    Fade(word_card_, 0, kWordOutSeconds, Ease::kOutBounce);
+    ui::Fade(word_card_, 0, kWordOutSeconds, Ease::kOutBounce);
     sheet_.CheckMissAnswer();
   }
   ShowHelpPanel(false);
@@ -98,7 +98,7 @@ void WordListController::ShowWord(const std::string& word, bool is_target) {
   gate_.Open();
   word_.SetText(word);
   word_card_.SetColor(ui::kPaper);
-  Fade(word_card_, 1, kQuickFade).OnComplete([this] { gate_.stopwatch().Start(); });
+  ui::Fade(word_card_, 1, ui::kQuickFade).OnComplete([this] { gate_.stopwatch().Start(); });
 }
 
 void WordListController::OnAnswerSubmit() {

@@ -30,7 +30,7 @@ class Skimmer {
   /// Moves past the name and the colon of a member of the outermost object.
   void SkipToMember(std::string_view key) {
     const std::string quoted = fmt::format("\"{}\"", key);
-    while (!(Next() == quoted && depth_ == 1 && Next() == ":")) {
+    while (Next() != quoted || depth_ != 1 || Next() != ":") {
     }
   }
 

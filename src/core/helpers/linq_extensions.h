@@ -18,7 +18,7 @@ void AddOrUpdate(Map& map, const typename Map::key_type& key, typename Map::mapp
 }
 
 template <class Map>
-typename Map::mapped_type GetOrDefault(const Map& map, const typename Map::key_type& key) {
+Map::mapped_type GetOrDefault(const Map& map, const typename Map::key_type& key) {
   const auto found = map.find(key);
   return found == map.end() ? typename Map::mapped_type{} : found->second;
 }

@@ -3,7 +3,7 @@
 #include "core/score/user_score_data_base.h"
 #include "core/settings/navigation.h"
 #include "core/settings/static_datas.h"
-#include "ui/fade_in.h"
+#include "ui/fades.h"
 #include "ui/ui.h"
 
 namespace nook {

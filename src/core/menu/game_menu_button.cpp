@@ -2,7 +2,7 @@
 
 #include "core/menu/game_progress.h"
 #include "core/settings/navigation.h"
-#include "ui/fade_in.h"
+#include "ui/fades.h"
 #include "ui/ui.h"
 
 namespace nook {

@@ -61,7 +61,7 @@ void PrizeWheel::Spin(std::function<void(const WheelSlice&)> landed) {
 }
 
 int PrizeWheel::current() const {
-  const int passed = static_cast<int>(degrees_ / kSliceDegrees + 0.5f) % Count(kSlices);
+  const int passed = static_cast<int>(std::lround(degrees_ / kSliceDegrees)) % Count(kSlices);
   return (Count(kSlices) - passed) % Count(kSlices);
 }
 

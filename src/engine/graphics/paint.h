@@ -8,7 +8,7 @@ namespace nook {
 /// What a shape is filled with: one colour, or a gradient across the shape's bounds.
 struct Paint {
   Paint() = default;
-  Paint(Color color) : from(color), to(color) {}  // NOLINT(google-explicit-constructor)
+  Paint(Color color) : from(color), to(color) {}
 
   static Paint Vertical(Color top, Color bottom) { return {top, bottom, false}; }
   static Paint Horizontal(Color left, Color right) { return {left, right, true}; }
@@ -25,7 +25,7 @@ struct Paint {
 
 /// The radii of a box's corners.
 struct Corners {
-  Corners(float all = 0) : Corners(all, all, all, all) {}  // NOLINT(google-explicit-constructor)
+  Corners(float all = 0) : Corners(all, all, all, all) {}
   Corners(float tl, float tr, float br, float bl)
       : top_left(tl), top_right(tr), bottom_right(br), bottom_left(bl) {}
 

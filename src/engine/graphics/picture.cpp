@@ -9,6 +9,7 @@ namespace nook {
 namespace {
 
 std::uint8_t ToByte(float value) {
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): right from 0 up, and quicker than lround.
   return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f);
 }
 

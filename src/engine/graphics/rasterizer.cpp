@@ -75,8 +75,9 @@ Channels Sample(const Picture& atlas, float u, float v) {
 void Blend(Pixel& target, const Values& source) {
   const float kept = 1 - source[kAlpha] / kFull;
   const auto over = [kept](float above, std::uint8_t below) {
-    return static_cast<std::uint8_t>(
-        std::clamp(static_cast<int>(above + below * kept + 0.5f), 0, 255));
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): right from 0 up, and quicker than lround.
+    const int mixed = static_cast<int>(above + below * kept + 0.5f);
+    return static_cast<std::uint8_t>(std::clamp(mixed, 0, 255));
   };
   target = {over(source[0], target.r), over(source[1], target.g), over(source[2], target.b),
             target.a};

@@ -37,6 +37,7 @@ void Scheduler::Advance(const FrameTime& time) {
 void Scheduler::EndFrame() {
   due_ = 0;
   // A job whose node is gone has not been told yet; a sequence takes its tweens with it.
+  // NOLINTNEXTLINE(modernize-loop-convert): the list may grow meanwhile.
   for (size_t i = 0; i < jobs_.size(); ++i) {
     if (!jobs_[i]->alive()) jobs_[i]->Kill();
   }

@@ -105,6 +105,7 @@ void SequenceJob::Insert(float time, std::shared_ptr<TweenJob> tween) {
 void SequenceJob::Show(float progress) {
   const double position = std::clamp(progress, 0.0f, 1.0f) * double{duration_};
   // A long step stops at each start on the way, so that things happen in the order of their times.
+  // NOLINTNEXTLINE(modernize-loop-convert): the list may grow meanwhile.
   for (size_t i = 0; i < entries_.size(); ++i) {
     if (entries_[i].time > position_ && entries_[i].time < position) MoveTo(entries_[i].time);
   }

@@ -279,7 +279,7 @@ void LayoutPass::ArrangeChildren(Node& node) {
   } else if (layout.kind != Kind::kStack) {
     ArrangeLine(nodes, layout, room);
   }
-  // By index: an OnResize() may add children.
+  // NOLINTNEXTLINE(modernize-loop-convert): an OnResize() may add children.
   for (size_t i = 0; i < node.children_.size(); ++i) {
     Node& child = *node.children_[i];
     if (!child.active_ || child.destroyed() || Flows(child, layout)) continue;

@@ -193,7 +193,7 @@ class Node {
   void Keep(Connection connection) { connections_.push_back(std::move(connection)); }
   template <class... Args, class Listener>
   void Listen(Signal<Args...>& signal, Listener listener) {
-    Keep(signal.Connect([this, listener](Args... args) {
+    Keep(signal.Connect([this, listener = std::move(listener)](Args... args) {
       if (!destroyed()) listener(args...);
     }));
   }
@@ -324,7 +324,7 @@ using ScreenFactory = std::function<std::unique_ptr<Node>()>;
 /// The factory of `Screen(args...)`.
 template <class Screen, class... Args>
 ScreenFactory FactoryOf(Args... args) {
-  return [=] { return std::unique_ptr<Node>(new Screen(args...)); };
+  return [... args = std::move(args)] { return std::unique_ptr<Node>(new Screen(args...)); };
 }
 
 }  // namespace nook

@@ -17,7 +17,7 @@ Stage::Stage() {
 }
 
 void Stage::StartNewNodes() {
-  // By index: a node that starts may add others.
+  // NOLINTNEXTLINE(modernize-loop-convert): a node that starts may add others.
   for (size_t i = 0; i < to_start_.size(); ++i) {
     Node* node = to_start_[i].get();
     if (node != nullptr && node->enabled_ && !std::exchange(node->started_, true)) node->OnStart();
@@ -47,6 +47,7 @@ void Stage::NotifyDestroyed(Node& node) {
   if (std::exchange(node.told_of_end_, true)) return;
   if (std::exchange(node.enabled_, false)) node.OnDisable();
   node.OnDestroy();
+  // NOLINTNEXTLINE(modernize-loop-convert): the list may grow meanwhile.
   for (size_t i = 0; i < node.children_.size(); ++i) NotifyDestroyed(*node.children_[i]);
 }
 

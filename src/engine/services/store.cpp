@@ -58,7 +58,7 @@ std::string PrintValues(const Values& values) {
 std::string ValidUtf8(std::string_view text) { return EncodeUtf8(DecodeUtf8(text)); }
 
 template <class T>
-T ValueOr(const Store& store, std::string_view key, T fallback) {
+T ValueOr(const Store& store, std::string_view key, const T& fallback) {
   const Store::Value* value = store.Find(key);
   const T* held = std::get_if<T>(value);
   if (value != nullptr && held == nullptr) {

@@ -73,7 +73,7 @@ void BlockBoard::Seat(NumberBlock& block, int cell) {
 }
 
 Tween BlockBoard::PlayWave(const Merge& merge, float step) {
-  const Sequence wave = NewSequence();
+  Sequence wave = NewSequence();
   const int longest = Count(merge.routes.front().paths);
   for (const PathRDM& route : merge.routes) {
     NumberBlock& block = Lift(route.index);
@@ -100,7 +100,7 @@ void BlockBoard::ShowGrown(int cell, int number) {
 }
 
 Tween BlockBoard::PlayFall(const Fall& fall, const NumberBoard& numbers) {
-  const Sequence falling = NewSequence();
+  Sequence falling = NewSequence();
   for (const sDropData& drop : fall.drops) {
     NumberBlock& block = Lift(drop.srcIdx);
     Seat(block, drop.dstIdx);

@@ -103,12 +103,13 @@ void LineBoardView::CelebrateLine(int color) {
 }
 
 Tween LineBoardView::PlayWave() {
-  const Sequence wave = NewSequence();
+  Sequence wave = NewSequence();
   const int columns = board_.level().columns;
   const std::vector<Node*> cells = cells_.children();
   for (int cell = 0; cell < Count(cells); ++cell) {
     Node& back = *cells[cell];
-    float time = kWaveStepSeconds * static_cast<float>(cell / columns + cell % columns);
+    const int diagonal = cell / columns + cell % columns;
+    float time = kWaveStepSeconds * static_cast<float>(diagonal);
     const Color flash = back.color().Lighter(0.3f).WithAlpha(0.85f);
     wave.Insert(time, back.ColorTo(flash, kWaveBeatSeconds).Loops(2, Loop::kYoyo));
     for (const float scale : kWaveScales) {

@@ -39,7 +39,9 @@ void DrawCeiling(Canvas& canvas, float width, float foot) {
   canvas.FillRoundedRect({0, 0, width, std::max(foot, 2 * ui::kCardRadius)},
                          {ui::kCardRadius, ui::kCardRadius, 0, 0}, kSlab);
   canvas.PopClip();
-  for (float x = kPadding + kBand; x + kStripe < width - kPadding; x += 2 * kStripe) {
+  for (int number = 0;; ++number) {
+    const float x = kPadding + kBand + 2 * kStripe * number;
+    if (x + kStripe >= width - kPadding) break;
     const Vec2 stripe[] = {{x + kBand / 2, foot - kBand},
                            {x + kStripe + kBand / 2, foot - kBand},
                            {x + kStripe - kBand / 2, foot},

@@ -197,7 +197,7 @@ std::optional<Question> Ask(const Kind& kind, WordDealer& dealer, std::set<std::
   for (const std::string& word : dealer.Candidates(kind.word_length, kFamiliar)) {
     Request request(word, dealer.stock());
     kind.shape(request);
-    const Question question = request.Done();
+    Question question = request.Done();
     if (!asked.insert(question.question).second) continue;
     const auto answers = [&](auto& typed) {
       return words::Answers(typed, question, dealer.stock().lexicon());

@@ -18,7 +18,7 @@ void Make(Workshop& shop) {
     const Texts syllables = SplitWords(ReplaceAll(split, "-", " "));
     const Texts answers = SplitWords(ReplaceAll(split, "-", ""));
     const Texts ring = Search("ring that hides its words", [&]() -> std::optional<Texts> {
-      const Texts shuffled = shop.random().Shuffled(syllables);
+      Texts shuffled = shop.random().Shuffled(syllables);
       const std::string round = Join(shuffled, "") + shuffled.front();
       for (const std::string& answer : answers) {
         if (Contains(round, answer)) return std::nullopt;

@@ -45,7 +45,7 @@ words::WordTrailData Pose(const Stage& stage, WordDealer& dealer, std::set<std::
            std::ranges::all_of(answers, is_fair) && used.insert(SortedLetters(word)).second;
   });
   const std::string ring = Search("ring that hides its word", [&]() -> std::optional<std::string> {
-    const std::string letters = dealer.random().Shuffled(longest);
+    std::string letters = dealer.random().Shuffled(longest);
     const std::string round = letters + letters;
     if (Contains(round, longest) || dealer.ShowsScreened(round)) return std::nullopt;
     return letters;

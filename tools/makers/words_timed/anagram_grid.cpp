@@ -99,7 +99,7 @@ Crossword WithGivenLetters(const Shape& shape, const Crossword& solution, Random
 std::optional<Crossword> FindPuzzle(const Shape& shape, const Crossword& solution,
                                     const GridFiller& judge, Random& random) {
   for (int attempt = 0; attempt < kPuzzlesOfOneSolution; ++attempt) {
-    const Crossword puzzle = WithGivenLetters(shape, solution, random);
+    Crossword puzzle = WithGivenLetters(shape, solution, random);
     if (HasOneSolution(puzzle, solution, judge)) return puzzle;
   }
   return std::nullopt;

@@ -17,7 +17,7 @@ constexpr int kFewestAnswers = 3;
 /// Prompts that are digits are lengths; letters are initials.
 struct Plan {
   std::string_view prompts;
-  std::string_view only_vowel = "";
+  std::string_view only_vowel{};
   bool vowel_first = false;
 };
 

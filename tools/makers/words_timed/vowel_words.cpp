@@ -47,7 +47,7 @@ std::string QuestionFor(DictionaryType kind) {
 
 /// "A", "A and E", "A, E and I".
 std::string Listed(std::string_view vowels) {
-  const std::string last(1, vowels.back());
+  std::string last(1, vowels.back());
   if (vowels.size() == 1) return last;
   return Join(LettersOf(vowels.substr(0, vowels.size() - 1)), ", ") + " and " + last;
 }

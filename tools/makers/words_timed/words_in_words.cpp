@@ -49,8 +49,8 @@ std::optional<Row> Cut(const std::string& word, const std::vector<Row>& rows, co
     return std::nullopt;
   }
   for (int start = 1; start + kLittleLength < Count(word); ++start) {
-    const Row row{word.substr(0, start), word.substr(start, kLittleLength),
-                  word.substr(start + kLittleLength)};
+    Row row{word.substr(0, start), word.substr(start, kLittleLength),
+            word.substr(start + kLittleLength)};
     if (std::ranges::count(used, row.little) >= kMostUses) continue;
     const auto clashes = [&](const Row& other) { return Clash(row, other, stock.general()); };
     if (stock.IsPosable(row.little, kFamiliar) && std::ranges::none_of(rows, clashes)) return row;

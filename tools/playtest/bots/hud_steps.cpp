@@ -3,6 +3,7 @@
 #include "core/game_over/game_over_controller.h"
 #include "core/hud/instruction_panel.h"
 #include "core/hud/question_run.h"
+#include "playtest/bots/instruction_step.h"
 
 namespace nook::playtest {
 namespace {
@@ -15,9 +16,7 @@ constexpr int kMostTaps = 1000;
 void PassInstruction(Driver& driver) {
   driver.Step();
   if (driver.Find<InstructionPanel>() == nullptr) return;
-  driver.UntilReady("Start");
-  driver.Checkpoint("instruction");
-  driver.Tap("Start");
+  LeaveInstruction(driver, "Start");
 }
 
 bool AwaitQuestion(Driver& driver) {

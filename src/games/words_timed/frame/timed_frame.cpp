@@ -12,6 +12,7 @@
 #include "engine/input/input.h"
 #include "games/words_timed/frame/game_over_panel.h"
 #include "games/words_timed/frame/hint_store.h"
+#include "ui/fades.h"
 #include "ui/instruction_card.h"
 #include "ui/toast.h"
 #include "ui/ui.h"
@@ -35,11 +36,6 @@ constexpr float kRulesIconSide = 52;
 constexpr TextStyle kRulesText = ui::Left(ui::kNote).WithColor(ui::kSoftWhite);
 /// Over the help line, where a phone's keyboard does not hide it.
 constexpr Insets kInfoMargin{ui::kMargin, 190, ui::kMargin, 0};
-
-Tween Fade(Node& node, float opacity, float seconds) {
-  node.KillTweens();
-  return node.FadeTo(opacity, seconds).Eased(Ease::kInBounce);
-}
 
 Node& Activated(Node& node) {
   node.SetActive(true);
@@ -127,8 +123,8 @@ void TimedFrame::SetPhase(Phase phase) {
 
 Step TimedFrame::StartGame() {
   if (!rules_.controls_with_question) ShowElements();
-  Fade(*help_, 1, kHelpFadeSeconds);
-  co_await Fade(*background_, 1, kFadeInSeconds);
+  ui::Fade(*help_, 1, kHelpFadeSeconds);
+  co_await ui::Fade(*background_, 1, kFadeInSeconds);
   if (rules_.controls_with_question) ShowElements();
   OpenQuestion();
 }
@@ -171,7 +167,7 @@ void TimedFrame::ShowInfoPanel(std::string_view message) { info_->Show(Tr(messag
 
 void TimedFrame::FadePlayArea(float opacity) {
   for (Node* part : std::initializer_list<Node*>{timer_, background_, buttons_}) {
-    Fade(*part, opacity, kFadeOutSeconds);
+    ui::Fade(*part, opacity, kFadeOutSeconds);
   }
 }
 
@@ -251,7 +247,7 @@ void TimedFrame::DestroyBoxes() {
 
 void TimedFrame::GameOver(bool is_try_again) {
   mark_->Hide();
-  Fade(*help_, 0, kHelpFadeSeconds);
+  ui::Fade(*help_, 0, kHelpFadeSeconds);
   top_bar_->way_out().SetActive(false);
   top_bar_->SetTitle("");
   auto& panel = Add<GameOverPanel>(level_number_);

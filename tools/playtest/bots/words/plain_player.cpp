@@ -3,6 +3,7 @@
 #include "engine/base/strings.h"
 #include "games/words/plain/trace_ring.h"
 #include "games/words/plain/trace_rules.h"
+#include "playtest/bots/instruction_step.h"
 
 namespace nook::playtest {
 namespace {
@@ -21,11 +22,7 @@ Texts PlainPlayer::CommonWords(int count, const WordTest& test) const {
   driver_.Fail("too few common words fit");
 }
 
-void PlainPlayer::PassInstruction() {
-  driver_.UntilReady("Btn_OK");
-  driver_.Checkpoint("instruction");
-  driver_.Tap("Btn_OK");
-}
+void PlainPlayer::PassInstruction() { LeaveInstruction(driver_, "Btn_OK"); }
 
 void PlainPlayer::AwaitQuestion(int question) {
   const auto& frame = driver_.Get<words::PlainFrame>();

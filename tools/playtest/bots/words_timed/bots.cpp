@@ -28,9 +28,9 @@ using namespace words_timed;
 
 /// Makes a bot of the moves between the instruction and the win screen.
 template <class Data>
-BotInfo Playing(std::string name,
+BotInfo Playing(std::string_view name,
                 void (*play)(Driver&, const TimedPlayer&, const TimedLevel<Data>&)) {
-  return {.name = std::move(name), .solve = [play](Driver& driver) {
+  return {.name = std::string(name), .solve = [play](Driver& driver) {
             const TimedPlayer player(driver);
             player.Begin();
             play(driver, player, player.Level<Data>());

@@ -4,13 +4,12 @@
 #include "engine/base/lists.h"
 #include "engine/widgets/input_field.h"
 #include "games/words_timed/frame/timed_frame.h"
+#include "playtest/bots/instruction_step.h"
 
 namespace nook::playtest {
 
 void TimedPlayer::Begin() const {
-  driver_.UntilReady("Btn_OK");
-  driver_.Checkpoint("instruction");
-  driver_.Tap("Btn_OK");
+  LeaveInstruction(driver_, "Btn_OK");
   AwaitQuestion(0);
 }
 

@@ -1,8 +1,13 @@
-#include "ui/fade_in.h"
+#include "ui/fades.h"
 
 #include "engine/engine.h"
 
 namespace nook::ui {
+
+Tween Fade(Node& node, float opacity, float seconds, Ease ease) {
+  node.KillTweens();
+  return node.FadeTo(opacity, seconds).Eased(ease);
+}
 
 void FadeInSoon(Node& node, float seconds) {
   constexpr float kShortestDelay = 0.1f;
