@@ -32,7 +32,7 @@ shot "$folder/0.png"
 END
 
 number=0
-for game in "HALF WORDS:2" "WATER SORT:400" "CLOCK PUZZLES:1" "CONNECT:64" "SQUID SHAPES:8"; do
+for game in "HALF WORDS:2" "WATER SORT:400" "CLOCK PUZZLES:1" "CONNECT:64" "WORDS IN WORDS:14"; do
   "$playtest" --gallery "$folder/gallery" --level "${game#*:}" "${game%:*}"
   mv "$folder"/gallery/*-play.png "$folder/$((++number)).png"
 done

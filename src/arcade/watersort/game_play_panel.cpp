@@ -22,7 +22,7 @@ GamePlayPanel::GamePlayPanel(const Action& on_back) {
   const Action menu = [this] { OnClickMenu(); };
   Node& buttons = page.AddRow(kGap);
   buttons.Add<Button>({.width = kFill}, "Restart", UnlessOver(restart), kPaper, "replay");
-  buttons.Add<Button>({.width = kFill}, "Menu", UnlessOver(menu), kPaper, "home");
+  buttons.Add<Button>({.width = kFill}, "Home", UnlessOver(menu), kPaper, "home");
 }
 
 void GamePlayPanel::Load(LoadGameData data) {

@@ -95,7 +95,7 @@ TEST_F(WaterSortScene, AWinCannotBeLostOnTheWayToItsPopUpAndTheLastOneEndsTheMod
   Play(kOnePourToGo, 1);
   Tap({1, 0});
   driver.Until([&] { return board().CurrentState() == State::Over; });
-  for (const char* control : {"Menu", "Back", "Restart"}) driver.Tap(control);
+  for (const char* control : {"Home", "Back", "Restart"}) driver.Tap(control);
   driver.UntilReady("NextLevel");
   const Holder& full = *board().holders()[0];
   EXPECT_NEAR(driver.Get("Cork").WorldPosition().y,

@@ -13,6 +13,7 @@ namespace {
 constexpr float kPauseSeconds = 0.5f;
 constexpr float kOptionsSeconds = 0.9f;
 constexpr float kViewingSeconds = 5;
+constexpr TextStyle kHiddenClockText{.size = 320, .color = ui::Tile::kGiven};
 constexpr float kPairClockSide = 448;
 
 }  // namespace
@@ -71,7 +72,10 @@ Step ClockData_SimpleController::CreateClock() {
 void ClockData_SimpleController::HideClock() { ui::ShrinkOut(clock_); }
 
 ClockData_Show_Hide_4Controller::ClockData_Show_Hide_4Controller()
-    : ClockData_SimpleController(ClockGame::kShowHide, "Remember the time.") {}
+    : ClockData_SimpleController(ClockGame::kShowHide, "Remember the time.") {
+  // Behind the clock, so that the card is not blank once that has gone.
+  card().Add<Label>({.align = Align::kCentre, .overlay = true}, "?", kHiddenClockText).SendToBack();
+}
 
 Step ClockData_Show_Hide_4Controller::CreateClock() {
   co_await Wait(kPauseSeconds);

@@ -9,14 +9,11 @@ namespace {
 
 constexpr float kBadgeSize = 104;
 constexpr Insets kPadding{ui::kMargin, 36, ui::kMargin, 44};
-constexpr float kWatermarkSide = 340;
-constexpr float kWatermarkOpacity = 0.16f;
 
 }  // namespace
 
 RuleCard::RuleCard(const std::string& picture, const std::string& instruction)
-    : watermark_(Add<Emoji>({.overlay = true}, picture, kWatermarkSide)),
-      card_(Add<ui::Tray>(
+    : card_(Add<ui::Tray>(
           {.name = "RuleCard", .width = kFill, .align = Align::kBottom, .overlay = true},
           Layout::Column(ui::kGap, kPadding))) {
   Node& heading = card_.AddRow(ui::kGap);
@@ -33,11 +30,6 @@ void RuleCard::ArrangeChildren() {
   const float needed = MeasureChild(card_, size().x).y;
   card_.SetOpacity(needed <= size().y ? 1 : 0);
   PlaceChild(card_, {0, size().y - needed, size().x, needed});
-
-  const Rect above{0, 0, size().x, size().y - needed};
-  const Vec2 side{kWatermarkSide, kWatermarkSide};
-  watermark_.SetOpacity(above.height >= side.y + 2 * ui::kMargin ? kWatermarkOpacity : 0);
-  PlaceChild(watermark_, Rect::At(above.centre() - side / 2, side));
 }
 
 }  // namespace nook::words

@@ -7,8 +7,7 @@
 namespace nook::words {
 
 /// Keeps a level's instruction in sight, at the foot of the room that a typed puzzle leaves for a
-/// keyboard. It gives way when the board needs that room; what is left over shows the game's
-/// picture, faintly.
+/// keyboard. It gives way when the board needs that room.
 class RuleCard : public Node {
  public:
   /// An empty line parts the paragraphs of `instruction`.
@@ -17,7 +16,6 @@ class RuleCard : public Node {
  private:
   void ArrangeChildren() override;
 
-  Node& watermark_;
   Node& card_;
 };
 

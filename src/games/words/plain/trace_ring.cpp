@@ -6,7 +6,7 @@ namespace nook::words {
 namespace {
 
 constexpr float kSide = 984;
-constexpr float kRim = 20;
+constexpr float kRim = 40;
 constexpr float kLineWidth = 24;
 constexpr float kFlashSeconds = 0.3f;
 // A crowded ring has smaller boxes.
