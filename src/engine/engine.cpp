@@ -126,7 +126,10 @@ Node& Engine::overlay() { return *parts_->overlay; }
 
 std::string Engine::ConfigText(std::string_view name) {
   const Json* value = config().Find(name);
-  return value != nullptr && value->is_string() ? value->As<std::string>() : std::string();
+  if (value == nullptr) return {};
+  if (value->is_string()) return value->As<std::string>();
+  Log::Warning("\"{}\" of app.json is not a text and is ignored", name);
+  return {};
 }
 
 bool Engine::OpenUrl(const std::string& url) {

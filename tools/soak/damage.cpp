@@ -22,7 +22,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kEvents = 60;
-constexpr int kEventsBetweenFrames = 20;
+constexpr int kEventsBetweenPauses = 20;
+// Long enough for a countdown.
+constexpr float kPauseSeconds = 4;
 constexpr int kMostFalsehoodsInFile = 10;
 constexpr int kMostFalsehoodsInScores = 60;
 // A key that many places store, such as the chosen level, is tried in this many of them.
@@ -52,10 +54,13 @@ Progress Inherit(Driver& driver, const Trace& trace) {
   return ReadProgress(driver.user_folder());
 }
 
+// It keeps the monkey out of the menu, where it could reset a level's score in earnest.
 void Poke(Driver& driver, Random& random) {
-  for (int event = 1; event <= kEvents; ++event) {
+  for (int event = 1; event <= kEvents && driver.scene() != kMainMenuScene; ++event) {
     playtest::MonkeyAround(driver, random, playtest::Temper::kStaying);
-    if (event % kEventsBetweenFrames == 0) Draw(driver);
+    if (event % kEventsBetweenPauses != 0) continue;
+    playtest::Linger(driver, kPauseSeconds);
+    Draw(driver);
   }
   WalkHome(driver, random);
 }
@@ -127,6 +132,7 @@ void PlayOnFalseSave(Driver& driver, Random& random, const Trace& trace,
     trace.place.Enter(driver, 0);
     playtest::Linger(driver, 1);
     if (driver.scene() == kMainMenuScene) driver.Fail("the game can no longer be opened");
+    trace.place.Lead(driver, kToTheEnd);
   }
   ExpectKept(driver, Only(before, true, false));
 }
@@ -204,20 +210,26 @@ void AddKeyTrials(const std::vector<Trace>& traces, const Options& options,
 // --- Data files ---
 
 void PlayOnDamagedData(Driver& driver, Random& random, const Trace& trace, const std::string& path,
-                       const Spoiled& spoiled) {
+                       int level, const Spoiled& spoiled) {
   const Progress before = Inherit(driver, trace);
   driver.OverrideAsset(path, spoiled.text);
   driver.Start(trace.scene);
   Poke(driver, random);
+  ExpectKept(driver, Only(before, true, true));
+
+  // Again as a new player, since a game that is resumed may not read its level.
+  Reinstall(driver);
   try {
-    if (trace.place.kind == Place::Kind::kGame) trace.place.Enter(driver, 0);
-  } catch (const DataError&) {
-    // Some bots read the level in order to open it.
+    trace.place.Enter(driver, level);
+  } catch (const std::runtime_error&) {
+    // The level may be gone, and some bots read it in order to open it.
     driver.Load(trace.scene);
   }
   Poke(driver, random);
-  if (spoiled.is_plain) ExpectComplaint(driver, fs::path(path).stem().string());
-  ExpectKept(driver, Only(before, true, true));
+  // Some files were read by the bot alone.
+  if (spoiled.is_plain && driver.log().Contains("Reading " + path)) {
+    ExpectComplaint(driver, fs::path(path).stem().string());
+  }
 }
 
 void AddFileTrials(const std::vector<Trace>& traces, const Options& options,
@@ -225,17 +237,20 @@ void AddFileTrials(const std::vector<Trace>& traces, const Options& options,
   const Assets assets;
   std::set<std::string> kinds;
   for (const Trace& trace : traces) {
-    for (const std::string& path : trace.files) {
+    for (const auto& file : trace.files) {
+      const std::string& path = file.first;
       const std::optional<std::string> text = assets.TryReadText(path);
       if (!text || !kinds.insert(WithoutDigits(path)).second) continue;
       Random dice = RandomFor(path, options);
       std::vector<Spoiled> ways = Wreck(*text, dice);
       for (Spoiled& lie : Falsify(*text, kMostFalsehoodsInFile, dice)) ways.push_back(lie);
       for (const Spoiled& spoiled : ways) {
+        // The program only warns of a sound that it does not know, but the driver stops there.
+        if (spoiled.text == Trim(*text) || Contains(spoiled.how, ".sound ")) continue;
         trials.push_back(
             {fmt::format("damage to {} in {}: {}", path, trace.place.name, spoiled.how),
              [=, &trace](Driver& driver, Random& random) {
-               PlayOnDamagedData(driver, random, trace, path, spoiled);
+               PlayOnDamagedData(driver, random, trace, path, file.second, spoiled);
              }});
       }
     }

@@ -13,17 +13,16 @@ namespace {
 
 constexpr int kEvents = 120;
 constexpr int kFramesIntoPlay = 420;
+constexpr int kFewLevels = 8;
 constexpr int kHints = 60;
 constexpr std::string_view kReadingMark = "Reading ";
 
-std::vector<std::string> FilesRead(Driver& driver) {
-  std::vector<std::string> files;
+void NoteFilesRead(Driver& driver, int level, Json& files) {
   for (const LogCapture::Line& line : driver.log().lines()) {
     if (!line.message.starts_with(kReadingMark)) continue;
     const std::string path = line.message.substr(kReadingMark.size());
-    if (!Has(files, path)) files.push_back(path);
+    if (files.Find(path) == nullptr) files.Set(path, level);
   }
-  return files;
 }
 
 // Wins the first level and leaves it half played again, so that both kinds of progress are stored.
@@ -38,7 +37,13 @@ void Explore(Driver& driver, Random& random, const Place& place, const std::stri
   std::string scene = driver.scene();
   place.Lead(driver, kToTheEnd);
   if (place.kind == Place::Kind::kTour) scene = driver.scene();
-  const Json notes = Json::Object({{"scene", scene}, {"files", FilesRead(driver)}});
+  Json files = Json::Object();
+  NoteFilesRead(driver, 0, files);
+  // In a game of a few levels, each may be a kind of puzzle with a file of its own.
+  for (int level = 1; level < place.levels && place.levels <= kFewLevels; ++level) {
+    place.Enter(driver, level);
+    NoteFilesRead(driver, level, files);
+  }
   playtest::RunMonkey(driver, kEvents, random, playtest::Temper::kStaying);
   if (place.kind == Place::Kind::kGame) {
     place.Enter(driver, 0);
@@ -46,7 +51,7 @@ void Explore(Driver& driver, Random& random, const Place& place, const std::stri
   }
   driver.Quit();
   std::filesystem::copy(driver.user_folder(), folder);
-  WriteFile(folder + ".json", notes.Dump());
+  WriteFile(folder + ".json", Json::Object({{"scene", scene}, {"files", files}}).Dump());
 }
 
 }  // namespace
@@ -68,8 +73,10 @@ std::vector<Trace> Survey(const std::string& folder, Options options) {
     const std::optional<std::string> text = ReadFile(folder_of(i) + ".json");
     if (!text) continue;
     const Json notes = Json::Parse(*text);
-    traces.push_back({places[i], notes.Get<std::string>("scene"), folder_of(i),
-                      notes.Get<std::vector<std::string>>("files")});
+    traces.push_back({places[i], notes.Get<std::string>("scene"), folder_of(i), {}});
+    for (const auto& [path, level] : notes["files"].members()) {
+      traces.back().files.emplace_back(path, level.As<int>());
+    }
   }
   return traces;
 }

@@ -11,7 +11,8 @@ struct Trace {
   std::string scene;
   /// The player's folder.
   std::string folder;
-  std::vector<std::string> files;
+  /// Each with the first level that read it.
+  std::vector<std::pair<std::string, int>> files;
 };
 
 /// Plays everywhere, to learn which keys and files there are to damage. The players' folders are

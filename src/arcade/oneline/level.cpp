@@ -89,7 +89,13 @@ Json GameTypeModule::ToJson() const {
 }
 
 std::vector<GameTypeModule> ReadGameTypes(const Assets& assets) {
-  auto games = assets.ReadJson(kCataloguePath).Get<std::vector<GameTypeModule>>("listGames");
+  struct Listing {
+    std::vector<GameTypeModule> games;
+    static Listing FromJson(const Json& json) {
+      return {json.Get<std::vector<GameTypeModule>>("listGames")};
+    }
+  };
+  auto games = assets.Read<Listing>(kCataloguePath).games;
   Require(!games.empty(), "{} lists no game", kCataloguePath);
   return games;
 }

@@ -52,7 +52,9 @@ void Translator::Load(std::string_view code) {
 
 void Translator::AddTexts(std::string_view code) {
   const std::string file = FileOf(code);
-  for (const std::string& line : SplitLines(assets_.TryReadText(file).value_or(""))) {
+  const std::optional<std::string> text = assets_.TryReadText(file);
+  if (text && text->empty()) Log::Warning("{} is empty; its keys will show as they are", file);
+  for (const std::string& line : SplitLines(text.value_or(""))) {
     if (line.starts_with('#') || Trim(line).empty()) continue;
     const size_t separator = line.find(kSeparator);
     if (separator == std::string::npos) {
