@@ -48,10 +48,11 @@ sanitize: configure-sanitize
 	cmake --build build/sanitize --parallel $(JOBS)
 	ctest --test-dir build/sanitize --parallel $(JOBS) --output-on-failure
 
-# A monkey, kills and damaged files, under the same sanitizers. The short form is a sample of it.
-soak soak-short: configure-sanitize
+# A monkey under the same sanitizers, then kills and damaged files. The short form is a sample.
+soak soak-short: configure configure-sanitize
+	$(BUILD) --target soak
 	cmake --build build/sanitize --parallel $(JOBS) --target soak
-	build/sanitize/soak --jobs $(JOBS) $(if $(filter soak-short,$@),--short)
+	tools/soak/run.sh --jobs $(JOBS) $(if $(filter soak-short,$@),--short)
 
 # A Debian package, in build/.
 package: configure

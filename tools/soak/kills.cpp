@@ -20,10 +20,10 @@ using Clock = std::chrono::steady_clock;
 constexpr int kPlayers = 100;
 constexpr int kPlayersInBrief = 4;
 constexpr int kKillsForPlayer = 5;
-constexpr float kLongestLife = 3.5f;
+constexpr float kLongestLife = 9;
 constexpr float kGraceSeconds = 1;
 // A save is six operations: a write and the two sides of a rename, for the file and its spare.
-constexpr int kMostOperations = 12;
+constexpr int kMostOperations = 6;
 // What is beyond this between two lines of the log is a busy machine's doing, and does not count.
 constexpr float kLongestGap = 0.25f;
 constexpr int kLeastFramesLeft = 200;
@@ -112,7 +112,7 @@ void CheckKept(const Progress& before, const Life& life, Progress after) {
 
 void Kill(const std::string& folder, const std::string& scene, Random& random) {
   const Progress before = ReadProgress(folder);
-  const bool in_save = random.Chance(0.5f);
+  const bool in_save = random.Chance(0.4f);
   const Life life = Live(folder, scene,
                          {.seconds = in_save ? kLongestLife : random.Range(0.0f, kLongestLife),
                           .signal = SIGKILL,

@@ -55,7 +55,7 @@ std::string LooseMonkey(const Options& options) {
 std::string KillProgram(const Options& options) {
   // In real time the program mostly sleeps.
   Options crowded = options;
-  crowded.jobs *= 3;
+  crowded.jobs *= 7;
   RunTrials(KillTrials(options), crowded);
   const Tally& tally = Tally::Shared();
   return fmt::format("{}, {} of them within a save; {} settings and {} scores were due on disk",

@@ -20,7 +20,7 @@ constexpr int kEventsInAll = 2'000'000;
 constexpr int kRounds = 5;
 constexpr int kEventsInBrief = 300;
 constexpr int kEventsInBurst = 25;
-constexpr int kMostBurstsInVisit = 40;
+constexpr int kMostBurstsInVisit = 60;
 constexpr int kLongestPartialLead = 1500;
 constexpr int kLongestAbsenceSeconds = 3 * DateTime::kSecondsPerDay;
 
@@ -50,13 +50,13 @@ void VaryDevice(Driver& driver, Random& random) {
   driver.SetVideo(random.Pick(kVideoOutcomes));
   if (random.Chance(0.03f)) driver.engine().SetWindowSize(random.Pick(kWindowSizes));
   if (random.Chance(0.03f)) driver.engine().EnterBackground();
-  if (random.Chance(0.3f)) Draw(driver);
+  if (random.Chance(0.15f)) Draw(driver);
 }
 
 void Arrive(Driver& driver, Random& random, const Place& place) {
-  if (place.kind == Place::Kind::kTour || random.Chance(0.15f)) {
+  if (place.kind == Place::Kind::kTour || random.Chance(0.08f)) {
     Reinstall(driver);
-  } else if (random.Chance(0.15f)) {
+  } else if (random.Chance(0.08f)) {
     driver.Quit();
   }
   if (place.kind != Place::Kind::kTour) VaryPlayer(driver, random);

@@ -18,7 +18,7 @@
 
 // With these a failed assertion and a hang show where they happened.
 extern "C" const char* __asan_default_options() {
-  return "handle_abort=1:max_allocation_size_mb=1024:quarantine_size_mb=64:malloc_context_size=8";
+  return "handle_abort=1:max_allocation_size_mb=1024:quarantine_size_mb=64:malloc_context_size=6";
 }
 extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 #endif

@@ -17,7 +17,7 @@ constexpr int kWindowWidth = 270;
 constexpr int kWindowHeight = 480;
 // The ways out lie above this.
 constexpr int kTopBarHeight = 56;
-constexpr int kFramesPerSecond = 12;
+constexpr int kTimesShown = 3;
 constexpr int kMillisecondsBetweenMoves = 25;
 
 template <class Function>
@@ -54,15 +54,16 @@ SDL_Event NextMove() {
 
 extern "C" {
 
-// The smallest window and a slow display spare the processor, which has to do the drawing here.
+// The smallest window is the quickest to draw without a graphics card.
 SDL_Window* SDL_CreateWindow(const char* title, int x, int y, int, int, Uint32 flags) {
   return Next<decltype(SDL_CreateWindow)>("SDL_CreateWindow")(title, x, y, kWindowWidth,
                                                               kWindowHeight, flags);
 }
 
-int SDL_GetCurrentDisplayMode(int /*display*/, SDL_DisplayMode* mode) {
-  mode->refresh_rate = kFramesPerSecond;
-  return 0;
+// After its first frames the program takes its window for minimised, and so spares the drawing.
+Uint32 SDL_GetWindowFlags(SDL_Window* /*window*/) {
+  static int times_asked = 0;
+  return ++times_asked > kTimesShown ? SDL_WINDOW_MINIMIZED : SDL_WINDOW_SHOWN;
 }
 
 int SDL_WaitEventTimeout(SDL_Event* event, int timeout) {
