@@ -6,6 +6,8 @@
 #include <csignal>
 #include <set>
 
+#include "core/catalogue/game_names.h"
+#include "core/score/user_score_data_base.h"
 #include "engine/base/lists.h"
 #include "engine/base/strings.h"
 #include "soak/places.h"
@@ -26,8 +28,8 @@ constexpr float kGraceSeconds = 1;
 constexpr int kMostOperations = 6;
 // What is beyond this between two lines of the log is a busy machine's doing, and does not count.
 constexpr float kLongestGap = 0.25f;
-constexpr int kLeastFramesLeft = 200;
-constexpr int kMostFramesLeft = 400;
+constexpr int kLeastFramesLeft = 380;
+constexpr int kMostFramesLeft = 520;
 constexpr std::string_view kStoredMark = "debug: Stored ";
 
 struct Change {
@@ -134,6 +136,8 @@ std::string PlayAlmostAll(Driver& driver, Random& random, const Place& place) {
   place.Lead(driver, kToTheEnd);
   const int frames = static_cast<int>(driver.engine().frame());
   Reinstall(driver);
+  // An old score, which no kill may cost.
+  driver.engine().Service<UserScoreDataBase>().UpdateScore(game_names::kTrivia, 1, 1);
   place.Enter(driver, level);
   std::string scene = driver.scene();
   place.Lead(driver, frames - random.Range(kLeastFramesLeft, kMostFramesLeft));

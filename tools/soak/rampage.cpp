@@ -50,7 +50,6 @@ void VaryDevice(Driver& driver, Random& random) {
   driver.SetVideo(random.Pick(kVideoOutcomes));
   if (random.Chance(0.03f)) driver.engine().SetWindowSize(random.Pick(kWindowSizes));
   if (random.Chance(0.03f)) driver.engine().EnterBackground();
-  if (random.Chance(0.15f)) Draw(driver);
 }
 
 void Arrive(Driver& driver, Random& random, const Place& place) {
@@ -72,8 +71,11 @@ int Visit(Driver& driver, Random& random, const Place& place, int most_events) {
   const bool in_menu = driver.scene() == kMainMenuScene || place.kind != Place::Kind::kGame;
   const Temper temper = in_menu && random.Chance(0.5f) ? Temper::kRoaming : Temper::kStaying;
   most_events = std::min(most_events, kEventsInBurst * random.Range(1, kMostBurstsInVisit));
+  // The first frame of a launch is dear, so some visits draw often and the others never.
+  const float drawn_share = random.Chance(0.25f) ? 0.6f : 0;
   int events = 0;
   do {
+    if (random.Chance(drawn_share)) Draw(driver);
     VaryDevice(driver, random);
     playtest::RunMonkey(driver, kEventsInBurst, random, temper);
     events += kEventsInBurst;
