@@ -70,12 +70,13 @@ format-check:
 
 # By way of the "dev" preset, because clang-tidy cannot read the compiler's precompiled headers.
 # Version 22 skips the system's headers, which makes it four times as quick as Debian's default.
+# Compiler warnings are left to g++: clang finds deprecated calls inside the standard library.
 # `make lint IN=src/hub` limits it to a folder or a file.
 lint:
 	tools/setup.sh lint
 	tools/check_includes.sh
 	cmake --preset dev
-	run-clang-tidy-22 -p build/dev -j $(JOBS) -quiet '$(CURDIR)/($(IN))'
+	run-clang-tidy-22 -p build/dev -j $(JOBS) -quiet -extra-arg=-Wno-error '$(CURDIR)/($(IN))'
 
 configure:
 	tools/setup.sh
