@@ -128,7 +128,9 @@ std::vector<ReasoningAndCalculationQuestion> ImportTest(const Workshop& shop) {
 ReasoningAnalogyDataContainer InLevels(const std::vector<ReasoningAndCalculationQuestion>& all) {
   ReasoningAnalogyDataContainer container;
   for (auto& questions : InGroupsOf(kLevelQuestions, all)) {
-    container.AnalogyData.push_back({true, std::string(kInstruction), std::move(questions)});
+    auto& level = container.AnalogyData.emplace_back();
+    level.instructionMessage = kInstruction;
+    level.storyQuestionDatas = std::move(questions);
   }
   return container;
 }

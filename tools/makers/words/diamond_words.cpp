@@ -15,7 +15,7 @@ void Make(Workshop& shop) {
   std::vector<words::DiamondWordsData> levels;
   for (const Texts& record : shop.ReadMaterialRecords("words/material/diamonds.txt", 2)) {
     if (levels.empty() || Count(levels.back().Questions) == kRows) {
-      levels.push_back({{kInstruction, ""}, {}});
+      levels.emplace_back().instructionMessage = kInstruction;
     }
     words::DiamondWordsData& level = levels.back();
     const Texts letters = LettersOf(ToUpper(record[0]));
