@@ -7,7 +7,6 @@
 #include "engine/graphics/fonts.h"
 #include "engine/input/input.h"
 #include "engine/motion/scheduler.h"
-#include "engine/platform/heap.h"
 #include "engine/scene/stage.h"
 #include "engine/services/audio.h"
 #include "engine/services/calendar.h"
@@ -191,7 +190,6 @@ void Engine::FinishFrame() {
     if (scenes().changing()) {
       scenes().CloseCurrent();
       Guarded([this] { FreeDestroyed(); });
-      ReturnFreedMemory();
       SetTimeScale(1);
       SetTweenScale(1);
       store().Flush();
