@@ -77,9 +77,13 @@ std::vector<TriviaQuestion> SetDataIntoQuestions(std::string_view text) {
 
 int TriviaDataContainer::CategoryCount() { return Count(kCategories); }
 
+std::string TriviaDataContainer::PathOf(int level) {
+  return fmt::format("levels/trivia/{}.txt", ItemAt(kCategories, level, "trivia category").file);
+}
+
 TriviaData TriviaDataContainer::GetData(const Assets& assets, int level) {
   const Category& category = ItemAt(kCategories, level, "trivia category");
-  const std::string path = fmt::format("levels/trivia/{}.txt", category.file);
+  const std::string path = PathOf(level);
   TriviaData data{category.name, category.icon, SetDataIntoQuestions(assets.ReadText(path))};
   Require(!data.questionsData.empty(), "{} holds no questions", path);
   return data;

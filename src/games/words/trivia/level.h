@@ -30,6 +30,8 @@ struct TriviaData {
 /// The categories, each read from its own file under data/levels/trivia/.
 struct TriviaDataContainer {
   static int CategoryCount();
+  /// The category's file, such as "levels/trivia/animals.txt".
+  static std::string PathOf(int level);
   static TriviaData GetData(const Assets& assets, int level);
   /// Titles and question counts for the level screen. A category that cannot be read is logged and
   /// counts no questions.

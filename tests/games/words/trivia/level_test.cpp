@@ -39,7 +39,7 @@ TEST(TriviaReader, RefusesAMisshapenText) {
   EXPECT_THROW(SetDataIntoQuestions("#Q Shifted?\nA a\nB b\nC c\nD d\n^ a\n"), DataError);
 }
 
-TEST(TriviaLevels, AreWholeBlocksOfDistinctQuestionsWithEvenlySpreadAnswers) {
+TEST(TriviaLevels, AreWholeBlocksOfDistinctQuestions) {
   std::set<std::string> asked;
   for (int level = 0; level < TriviaDataContainer::CategoryCount(); ++level) {
     const TriviaData data = TriviaDataContainer::GetData(Assets(), level);
@@ -47,14 +47,38 @@ TEST(TriviaLevels, AreWholeBlocksOfDistinctQuestionsWithEvenlySpreadAnswers) {
     const size_t count = data.questionsData.size();
     EXPECT_GE(count, 30u);
     EXPECT_EQ(count % 10, 0u);
-    std::array<size_t, 4> right_at{};
     for (const auto& [text, right, options] : data.questionsData) {
       EXPECT_TRUE(asked.insert(text).second) << text;
       EXPECT_EQ(std::set(options.begin(), options.end()).size(), 4u) << text;
-      ++right_at.at(right);
     }
-    EXPECT_THAT(right_at, Each(AllOf(Ge(count / 5), Le(count / 3))));
   }
+}
+
+TEST(TriviaLevels, TellTheRightOptionNotByItsPlace) {
+  int questions = 0;
+  int follows = 0;
+  int repeats = 0;
+  for (int level = 0; level < TriviaDataContainer::CategoryCount(); ++level) {
+    const TriviaData data = TriviaDataContainer::GetData(Assets(), level);
+    SCOPED_TRACE(data.levelName);
+    const int count = std::ssize(data.questionsData);
+    std::array<int, 4> right_at{};
+    for (int i = 0; i < count; ++i) {
+      const TriviaQuestion& question = data.questionsData[i];
+      ++right_at.at(question.correctChoice);
+      if (i > 0) {
+        ++follows;
+        repeats += question.correctChoice == data.questionsData[i - 1].correctChoice;
+      }
+    }
+    EXPECT_THAT(right_at, Each(AllOf(Ge(count / 6), Le(count / 3))));
+    questions += count;
+  }
+  // Placed at random, the right option repeats the last one's place in 1 of 4 questions, with a
+  // standard deviation near 1.8 points over some 600 of them; the band lies 4 of those on either
+  // side, which a fair placement hardly ever leaves and one evened out by hand (16 %) does.
+  const double repeat_percent = 100.0 * repeats / follows;
+  EXPECT_THAT(repeat_percent, AllOf(Ge(18.0), Le(32.0)));
 }
 
 }  // namespace
