@@ -5,7 +5,9 @@
 #include <array>
 #include <set>
 
+#include "engine/base/lists.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 
 namespace nook::words {
 namespace {
@@ -54,26 +56,43 @@ TEST(TriviaLevels, AreWholeBlocksOfDistinctQuestions) {
   }
 }
 
-TEST(TriviaLevels, TellTheRightOptionNotByItsPlace) {
+/// Whether the right option is longer than every other, in the characters that the player sees.
+bool RightIsLongest(const TriviaQuestion& question) {
+  const auto length = [&](int option) { return DecodeUtf8(question.optionData.at(option)).size(); };
+  for (int option = 0; option < Count(question.optionData); ++option) {
+    if (option != question.correctChoice && length(option) >= length(question.correctChoice)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+TEST(TriviaLevels, TellTheRightOptionNeitherByItsLengthNorByItsPlace) {
   int questions = 0;
+  int longest_right = 0;
   int follows = 0;
   int repeats = 0;
   for (int level = 0; level < TriviaDataContainer::CategoryCount(); ++level) {
     const TriviaData data = TriviaDataContainer::GetData(Assets(), level);
     SCOPED_TRACE(data.levelName);
     const int count = std::ssize(data.questionsData);
+    int longest_here = 0;
     std::array<int, 4> right_at{};
     for (int i = 0; i < count; ++i) {
       const TriviaQuestion& question = data.questionsData[i];
+      longest_here += RightIsLongest(question);
       ++right_at.at(question.correctChoice);
       if (i > 0) {
         ++follows;
         repeats += question.correctChoice == data.questionsData[i - 1].correctChoice;
       }
     }
+    EXPECT_LE(longest_here, count / 3);
     EXPECT_THAT(right_at, Each(AllOf(Ge(count / 6), Le(count / 3))));
     questions += count;
+    longest_right += longest_here;
   }
+  EXPECT_LE(longest_right * 5, questions) << longest_right << " of " << questions;
   // Placed at random, the right option repeats the last one's place in 1 of 4 questions, with a
   // standard deviation near 1.8 points over some 600 of them; the band lies 4 of those on either
   // side, which a fair placement hardly ever leaves and one evened out by hand (16 %) does.
