@@ -1,7 +1,7 @@
-// The trivia questions are written by hand under material/trivia/, in the game's own format, and
-// the order of their options there means nothing: this maker puts each right answer in a place of
-// its own at random, so that neither the place nor its repeat from one question to the next tells
-// the answer.
+// The trivia questions are written by hand under material/trivia/, in the game's own format. This
+// maker moves each right answer to a place drawn at random and keeps the wrong options in their
+// written order, so that neither the place nor its repeat from one question to the next tells the
+// answer.
 
 #include <algorithm>
 #include <array>
@@ -19,7 +19,7 @@ constexpr int kOptions = 4;
 constexpr std::array<char, kOptions> kLabels{'A', 'B', 'C', 'D'};
 
 /// A place for the right answer of each of `count` questions, every place taken by a sixth to a
-/// third of them, so that a short run of plays still meets each place.
+/// third of them, so that no place is much favored within a category.
 std::vector<int> Places(Random& random, int count) {
   return Search("places for the right answers", [&]() -> std::optional<std::vector<int>> {
     std::vector<int> places(count);
