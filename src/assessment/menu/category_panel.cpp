@@ -44,7 +44,7 @@ void CategoryPanel::AddLock() {
 
 void CategoryPanel::AddUnlockNextButton() {
   unlock_next_ = &extras_->AddRow(ui::kGap, {.margin = {8, 0, 0, 0}});
-  unlock_next_->Add<Label>({.width = kFill}, "Played it? Tick it off to move on.", kAsideStyle);
+  unlock_next_->Add<Label>({.width = kFill}, "Played it? Check it off to move on.", kAsideStyle);
   unlock_next_->Add<ui::Button>(
       {.name = std::string("Unlock ") + category_.flag_prefix}, "Open next test",
       [this] { OnUnlockNextButtonOnly(); }, ui::kHint, "lock_open");

@@ -8,7 +8,7 @@ constexpr int kLevels = 40;
 constexpr int kWordsPerLevel = 8;
 constexpr auto kInstruction =
     "Type the missing letters: APP_E needs an L. Only one word fits each set of gaps.\n\n"
-    "A word gets a tick when it is right.";
+    "A word gets a check mark when it is right.";
 
 words::MissingLetterQuestions Pose(WordDealer& dealer, int length, int gaps, int reach) {
   std::string question;
