@@ -99,6 +99,31 @@ TEST_F(InputFieldTest, AnEditEndsOnceAndBeforeTheClickThatTookTheFocus) {
   EXPECT_FALSE(engine_.input().WantsSystemKeyboard());
 }
 
+TEST_F(InputFieldTest, OnlyWhatIsTypedWhileItHasTheFocusMakesAnEdit) {
+  Node& elsewhere = page_.Add({.width = 200, .height = 200});
+  field_.SetCharacterLimit(5);
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    const char* ended;
+  } cases[] = {
+      {"nothing", [] {}, ""},
+      {"a caret move", [this] { Press(Key::kLeft); }, ""},
+      {"Enter", [this] { Press(Key::kEnter); }, "end give"},
+      {"a letter", [this] { Type("x"); }, "end givex"},
+      {"a key past the limit", [this] { Type("xy"); }, "end givex"},
+      {"a backspace", [this] { Press(Key::kBackspace); }, "end giv"},
+      {"a key on the screen", [this] { field_.SetText("given"); }, "end given"},
+  };
+  for (const auto& test : cases) {
+    field_.SetText("give");
+    field_.Focus();
+    test.act();
+    Tap(elsewhere);
+    EXPECT_EQ(Noted(), test.ended) << test.what;
+  }
+}
+
 TEST_F(InputFieldTest, LockingHidingAndDestroyingEndNoEdit) {
   field_.Focus();
   field_.SetLocked(true);
