@@ -81,11 +81,10 @@ TEST_F(TypedGames, AlphabetTreasuresLosesOnAWrongOrRepeatedWord) {
 }
 
 TEST_F(TypedGames, AfterEnterInAnEmptyBoxTheNextLettersGoIntoIt) {
-  for (const char* game : {"ALPHABET TREASURES", "VOLVOGRAMS", "NINE WORDS"}) {
+  for (const char* game : {"ALPHABET TREASURES", "VOLVOGRAMS", "NINE WORDS", "VOWEL WORDS"}) {
     Begin(game);
     driver.Tap(Field(0));
     driver.Key(Key::kEnter);
-    driver.Until(kEmptyBox, 1);
     driver.Type("b");
     EXPECT_EQ(ToUpper(Field(0).text()), "B") << game;
   }
