@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kLongestAnswer = 60;
 constexpr float kMarkSide = 52;
-/// Puts the mark on the corner, clear of a long answer.
+/// Puts the mark over the corner of the box.
 constexpr Insets kMarkMargin{0, -14, -10, 0};
 /// How far the text keeps from the right once there is a mark: clear of the part of the mark
 /// that lies within the box, with a little air.
