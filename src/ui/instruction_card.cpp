@@ -15,6 +15,9 @@ constexpr float kCompactBadgeSide = 104;
 constexpr Insets kFullPadding{56, 72};
 constexpr Insets kCompactPadding{kMargin, 36};
 
+// Letters, digits and the gap of a pattern such as C_T; quotes, brackets and marks are not.
+bool IsOfExample(unsigned char c) { return std::isalnum(c) || c == '_'; }
+
 bool IsCapitals(const std::string& word) {
   return std::ranges::any_of(word, [](unsigned char c) { return std::isupper(c); }) &&
          std::ranges::none_of(word, [](unsigned char c) { return std::islower(c); });
@@ -33,8 +36,10 @@ std::string MarkLine(const std::string& line, Color color) {
     const bool is_article = opens_sentence && word == "A";
     opens_sentence = word.ends_with('.');
     if (!IsCapitals(word) || is_article) continue;
-    const size_t end = word.find_last_not_of(".,:;") + 1;
-    word = Colored(word.substr(0, end), color) + word.substr(end);
+    const size_t begin = std::ranges::find_if(word, IsOfExample) - word.begin();
+    const size_t end = word.rend() - std::ranges::find_if(word.rbegin(), word.rend(), IsOfExample);
+    word =
+        word.substr(0, begin) + Colored(word.substr(begin, end - begin), color) + word.substr(end);
   }
   return Join(words, " ");
 }

@@ -67,10 +67,14 @@ void Input::Press() {
   pressed_now_ = true;
   event_.delta = {};
   event_.press_position = event_.position;
+  const Handle<Node> hit = HitTest(event_.position);
+  // A control is pressed only if it was live where the finger landed. What the touch does on its
+  // way, such as the end of an edit that wakes a Check button, must not make it a tap on that.
+  Node* const landed = NearestPressable(hit.get());
+  const Handle<Node> live = landed != nullptr && landed->IsInteractable() ? landed : nullptr;
   touched.Emit(event_.position);
 
   // The field's end of editing comes first, and may change what lies under the finger.
-  const Handle<Node> hit = HitTest(event_.position);
   // A click beside the canvas, as one that only raises the window, hands in no answer.
   bool keeps_focus = !root_.WorldRect().Contains(event_.position);
   for (const Node* node = hit.get(); node != nullptr; node = node->parent_) {
@@ -78,8 +82,7 @@ void Input::Press() {
   }
   if (!keeps_focus) ClearFocus();
 
-  Node* pressable = NearestPressable(hit.get());
-  pressed_ = pressable != nullptr && pressable->IsInteractable() ? pressable : nullptr;
+  pressed_ = live && live->IsInteractable() ? live : nullptr;
   drag_candidate_ =
       Nearest(hit.get(), [](const PointerHandlers& handlers) { return handlers.drags(); });
   Send(pressed_.get(), &PointerHandlers::on_press);

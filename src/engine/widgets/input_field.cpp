@@ -148,12 +148,18 @@ void InputField::CancelEdit() {
 bool InputField::focused() const { return engine().input().focus() == this; }
 
 void InputField::Type(std::string_view text) {
+  edited_ = true;
   if (limit_ != 1) {
     Replace(caret_, caret_, DecodeUtf8(text));
     return;
   }
   const std::u32string letter = Accepted({}, DecodeUtf8(text), {});
   if (!letter.empty()) Replace(0, length(), letter);
+}
+
+void InputField::Backspace() {
+  edited_ = true;
+  Replace(caret_ - 1, caret_, {});
 }
 
 void InputField::DrawOver(Canvas& canvas) const {
@@ -163,10 +169,13 @@ void InputField::DrawOver(Canvas& canvas) const {
 void InputField::OnKey(Key key) {
   switch (key) {
     case Key::kEnter:
+      // The player's own word that the edit is done, even of an empty field.
+      edited_ = true;
       return EndEdit();
     case Key::kBackspace:
       return text_.empty() ? Call(on_backspace_in_empty) : Backspace();
     case Key::kDelete:
+      edited_ = true;
       return Replace(caret_, caret_ + 1, {});
     case Key::kLeft:
       return MoveCaret(caret_ - 1);
@@ -188,7 +197,11 @@ void InputField::OnText(const std::string& text) {
 
 void InputField::OnFocusLost() {
   Redraw();
-  if (std::exchange(editing_, false) && !destroyed()) Call(on_end_edit, std::string(text_));
+  const bool edited = std::exchange(edited_, false);
+  if (std::exchange(editing_, false) && edited && !destroyed()) {
+    Call(on_end_edit, std::string(text_));
+  }
+  if (!destroyed()) Call(on_focus_lost);
 }
 
 void InputField::FocusAt(int caret) {
@@ -200,6 +213,7 @@ void InputField::FocusAt(int caret) {
   if (locked_ || destroyed() || focused()) return;
   engine().input().SetFocus(*this, *this);
   editing_ = true;
+  edited_ = false;
   Call(on_focus);
 }
 
@@ -242,6 +256,8 @@ void InputField::Commit(std::u32string_view codes, int caret) {
   shown_.SetText(text);
   placeholder_.SetActive(text.empty());
   MoveCaret(caret);
+  // Keys on the screen and hints write the text of the field that the player is in.
+  if (changed && focused()) edited_ = true;
   if (changed && !destroyed()) Call(on_value_changed, text);
 }
 

@@ -45,7 +45,7 @@ class InputField : public Box, private KeyTarget {
 
   /// Takes the focus, with the caret at the end.
   void Focus();
-  /// Gives up the focus as Enter does.
+  /// Gives up the focus as Enter does, but ends an edit only if there was one.
   void EndEdit();
   /// Gives up the focus without `on_end_edit`, as locking or switching off the field does.
   void CancelEdit();
@@ -55,13 +55,18 @@ class InputField : public Box, private KeyTarget {
 
   /// Edit at the caret as the player would, with or without the focus.
   void Type(std::string_view text);
-  void Backspace() { Replace(caret_ - 1, caret_, {}); }
+  void Backspace();
 
   /// The text changed, by typing or by SetText(). The handler may set it again.
   TextHandler on_value_changed;
   /// Once an edit: on Enter or when the focus goes, before the click of the button that took it.
+  /// An edit is any key typed into the field while it had the focus, Enter and keys that changed
+  /// nothing included, and any change of its text in that time. A field that only had the focus,
+  /// as one that a game moved the focus to, ends no edit when a touch elsewhere takes the focus.
   TextHandler on_end_edit;
   Action on_focus;
+  /// Whenever the focus goes, with or without an edit; after `on_end_edit`.
+  Action on_focus_lost;
   /// After a keystroke of text, even one that changed nothing.
   Action on_typed;
   /// Backspace was pressed with nothing to delete.
@@ -100,6 +105,8 @@ class InputField : public Box, private KeyTarget {
   bool system_keyboard_ = true;
   bool locked_ = false;
   bool editing_ = false;
+  /// Something was typed while it had the focus.
+  bool edited_ = false;
 };
 
 }  // namespace nook

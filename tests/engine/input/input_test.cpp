@@ -136,6 +136,23 @@ TEST_F(InputTest, AModalKeepsTheKeysFromAFieldBeneathIt) {
   EXPECT_EQ(Noted(), "");
 }
 
+TEST_F(InputTest, AControlThatWasInactiveWhereTheTouchLandedIsNotPressedByIt) {
+  auto& field = screen_.Add<InputField>();
+  Node& button = AddSquare(screen_, {600, 600});
+  button.SetInteractable(false);
+  button.pointer().on_press = Note("press");
+  button.pointer().on_click = Note("click");
+  // As a Check button that wakes once every field has been answered.
+  field.on_end_edit = [&button](const std::string&) { button.SetInteractable(true); };
+  field.Focus();
+  Type("x");
+  Tap({600, 600});
+  EXPECT_TRUE(button.interactable());
+  EXPECT_EQ(Noted(), "");
+  Tap({600, 600});
+  EXPECT_EQ(Noted(), "press click");
+}
+
 TEST_F(InputTest, ALetterKeyTypesOnlyWhereTheSystemSendsNoText) {
   auto& field = screen_.Add<InputField>();
   field.Focus();

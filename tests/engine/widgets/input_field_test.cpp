@@ -99,6 +99,32 @@ TEST_F(InputFieldTest, AnEditEndsOnceAndBeforeTheClickThatTookTheFocus) {
   EXPECT_FALSE(engine_.input().WantsSystemKeyboard());
 }
 
+TEST_F(InputFieldTest, OnlyWhatIsTypedWhileItHasTheFocusMakesAnEdit) {
+  Node& elsewhere = page_.Add({.width = 200, .height = 200});
+  field_.SetCharacterLimit(5);
+  field_.on_focus_lost = [this] { events_.push_back("lost"); };
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    const char* ended;
+  } cases[] = {
+      {"nothing", [] {}, "lost"},
+      {"a caret move", [this] { Press(Key::kLeft); }, "lost"},
+      {"Enter", [this] { Press(Key::kEnter); }, "end give lost"},
+      {"a letter", [this] { Type("x"); }, "end givex lost"},
+      {"a key past the limit", [this] { Type("xy"); }, "end givex lost"},
+      {"a backspace", [this] { Press(Key::kBackspace); }, "end giv lost"},
+      {"a key on the screen", [this] { field_.SetText("given"); }, "end given lost"},
+  };
+  for (const auto& test : cases) {
+    field_.SetText("give");
+    field_.Focus();
+    test.act();
+    Tap(elsewhere);
+    EXPECT_EQ(Noted(), test.ended) << test.what;
+  }
+}
+
 TEST_F(InputFieldTest, LockingHidingAndDestroyingEndNoEdit) {
   field_.Focus();
   field_.SetLocked(true);

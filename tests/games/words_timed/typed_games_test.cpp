@@ -80,6 +80,16 @@ TEST_F(TypedGames, AlphabetTreasuresLosesOnAWrongOrRepeatedWord) {
   }
 }
 
+TEST_F(TypedGames, AfterEnterInAnEmptyBoxTheNextLettersGoIntoIt) {
+  for (const char* game : {"ALPHABET TREASURES", "VOLVOGRAMS", "NINE WORDS", "VOWEL WORDS"}) {
+    Begin(game);
+    driver.Tap(Field(0));
+    driver.Key(Key::kEnter);
+    driver.Type("b");
+    EXPECT_EQ(ToUpper(Field(0).text()), "B") << game;
+  }
+}
+
 TEST_F(TypedGames, AlphabetTreasuresHintsPassOverGivenAndHalfTypedWords) {
   Begin("ALPHABET TREASURES");
   player.Enter(0, player.Level<AlphabetTeasuresData>().hints.OptionAt(0, 0));

@@ -39,8 +39,8 @@ Step Tut_ShapeMemory::Play() {
 }
 
 Tut_ShapeDifference::Tut_ShapeDifference()
-    : Demo({"Most pictures have a twin.", "Tap the one that appears only once.",
-            "The apple has no twin!"}) {}
+    : Demo({"Most pictures appear more than once.", "Tap the one that appears only once.",
+            "The apple is the odd one out!"}) {}
 
 Step Tut_ShapeDifference::Play() {
   constexpr int kKinds[]{0, 1, 2, 3, 1, 2, 3, 1};

@@ -13,7 +13,7 @@ class Tut_ShapeMemory : public Demo {
   Step Play() override;
 };
 
-/// Shows how the picture without a twin is found.
+/// Shows how the picture that appears only once is found.
 class Tut_ShapeDifference : public Demo {
  public:
   Tut_ShapeDifference();

@@ -17,8 +17,6 @@ AnswerField::AnswerField(Check check, float font_size)
     : MarkedField(font_size), check_(std::move(check)) {
   SetName("Answer");
   SetHeight(kHeight);
-  on_value_changed = [this](const std::string&) { only_offered_ = false; };
-  pointer().on_press = [this](const PointerEvent&) { only_offered_ = false; };
   on_end_edit = [this](const std::string&) { OnEndEdit(); };
 }
 
@@ -26,7 +24,6 @@ void AnswerField::Offer() {
   if (auto* view = FindAncestor<ScrollView>()) view->ScrollTo(*this, kScrollSeconds);
   if (engine().input().held() || !IsInteractable()) return;
   Focus();
-  only_offered_ = true;
 }
 
 void AnswerField::ShowVerdict(bool right) {
@@ -41,11 +38,9 @@ void AnswerField::Accept() {
 }
 
 void AnswerField::OnEndEdit() {
-  const Input& input = engine().input();
-  const bool passed_over = std::exchange(only_offered_, false) && input.held();
-  if (passed_over || !IsInteractable()) return;
+  if (!IsInteractable()) return;
   check_(*this);
-  if (input.focus() == nullptr && !locked()) Offer();
+  if (engine().input().focus() == nullptr && !locked()) Offer();
 }
 
 }  // namespace nook::words

@@ -16,8 +16,8 @@ class AnswerField : public MarkedField {
 
   explicit AnswerField(Check check, float font_size = kDefaultStyle.size);
 
-  /// Takes the focus, unless a finger is on its way elsewhere. If the player then taps elsewhere
-  /// without having typed in it or touched it, that is no answer.
+  /// Takes the focus, unless a finger is on its way elsewhere. If the player then leaves it
+  /// without typing, that is no answer.
   void Offer();
   /// Green with a tick, or red with a cross and a shake.
   void ShowVerdict(bool right);
@@ -28,7 +28,6 @@ class AnswerField : public MarkedField {
   void OnEndEdit();
 
   Check check_;
-  bool only_offered_ = false;
 };
 
 }  // namespace nook::words

@@ -29,6 +29,8 @@ CompletePanel::CompletePanel(const Summary& summary, const Buttons& buttons) : P
 void CompletePanel::OnStart() {
   PlaySound("LevelComplete");
   PlayConfetti(*parent(), complete_->WorldPosition());
+  // Over its confetti, so that no piece hides the count of levels.
+  BringToFront();
   FadeTo(1, kFadeSeconds).From(0).Eased(Ease::kInBounce);
   StaticDatas::TweenScale(*this, *heading_, {1, 1}, Ease::kOutBack);
   ui::GrowIn(*complete_, 0, kPopSeconds);

@@ -15,7 +15,8 @@ constexpr float kSecondsForAllSets = 300;
 constexpr int kWordsPerSetOfAll = 5;
 constexpr float kModeFadeSeconds = 0.5f;
 constexpr Ending kEnding{.stagger = 0};
-constexpr int kColumns = 3;
+/// Two, so that a long word keeps clear of the mark on its box.
+constexpr int kColumns = 2;
 
 constexpr Vec2 kSetLabel{168, 104};
 constexpr float kSmallGap = 14;

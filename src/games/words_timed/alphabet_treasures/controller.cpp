@@ -53,9 +53,10 @@ class AlphabetTeasuresController : public TimedGame<AlphabetTeasuresData> {
 
   void OnEditEnded() {
     if (!playing()) return;
-    if (field_->answer().empty()) return SayBoxIsEmpty();
+    if (field_->answer().empty()) return SayBoxIsEmpty(*field_);
     CheckAnswer();
-    if (playing()) FocusNextEmpty({field_});
+    // The field that is open now: the next one, or this one again for an undecided answer.
+    if (playing() && !field_->locked()) KeepTyping(*field_);
   }
 
   Ruling Judge(const std::string& answer) const {

@@ -52,7 +52,7 @@ class ContinuousWordsController : public TimedGame<ContinuousWordsData> {
     field_->label().Add<SpaceMarks>({.width = kFill, .height = kFill});
     field_->SetText(level().question);
     field_->on_end_edit = [this](const std::string& text) {
-      if (playing() && text.empty()) SayBoxIsEmpty();
+      if (playing() && text.empty()) SayBoxIsEmpty(*field_);
     };
     Show(*field_);
   }

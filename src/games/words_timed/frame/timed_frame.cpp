@@ -10,6 +10,7 @@
 #include "core/settings/static_datas.h"
 #include "core/settings/volumes.h"
 #include "engine/input/input.h"
+#include "engine/widgets/input_field.h"
 #include "games/words_timed/frame/game_over_panel.h"
 #include "games/words_timed/frame/hint_store.h"
 #include "ui/fades.h"
@@ -162,6 +163,15 @@ void TimedFrame::AddRulesReminder() {
 }
 
 void TimedFrame::SayBoxIsEmpty() { ShowInfoPanel("Enter value in Empty Box"); }
+
+void TimedFrame::SayBoxIsEmpty(InputField& field) {
+  SayBoxIsEmpty();
+  KeepTyping(field);
+}
+
+void TimedFrame::KeepTyping(InputField& field) {
+  if (!field.engine().input().held()) field.Focus();
+}
 
 void TimedFrame::ShowInfoPanel(std::string_view message) { info_->Show(Tr(message), kInfoSeconds); }
 

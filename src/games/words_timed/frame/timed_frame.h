@@ -7,6 +7,7 @@
 #include "games/words_timed/frame/timed_level.h"
 
 namespace nook {
+class InputField;
 class Label;
 class StartTimer;
 class WalletBar;
@@ -58,6 +59,11 @@ class TimedFrame : public Node {
   void AddRulesReminder();
   void ShowInfoPanel(std::string_view message);
   void SayBoxIsEmpty();
+  /// The same for an edit of `field` that ended empty, which stays open for typing.
+  void SayBoxIsEmpty(InputField& field);
+  /// After Enter, gives back the focus to a field that stays open, so that the next letters go
+  /// into it. After a touch elsewhere it does nothing, since the player has chosen where to go.
+  static void KeepTyping(InputField& field);
   /// A right answer leads to the next question or wins the level; a wrong one loses it.
   void EndQuestion(bool right);
 

@@ -70,7 +70,7 @@ class LetterChangeController : public TimedGame<LetterChangeLevelData> {
       given.SetColor(kChosenRow);
       field.SetColor(kChosenRow);
     };
-    field.on_end_edit = [&given, &field](const std::string&) {
+    field.on_focus_lost = [&given, &field] {
       given.SetColor(ui::Tile::kGiven);
       field.SetColor(ui::kPaper);
     };

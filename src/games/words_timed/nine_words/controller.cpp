@@ -29,15 +29,15 @@ class NineWordsController : public TimedGame<NineWordsData> {
                                  Layout::Column(kCellPadding / 2, kCellPadding));
       Show(cell).Add<Label>(prompt, ui::kButtonText.WithColor(ui::kHint));
       auto& field = cell.Add<AnswerField>({.height = kFieldHeight}, Count(fields_));
-      field.on_end_edit = [this, &field](const std::string&) { CheckAnswer(field.answer()); };
+      field.on_end_edit = [this, &field](const std::string&) { CheckAnswer(field); };
       fields_.push_back(&field);
     }
   }
 
   /// Submit opens once no field is empty, and then stays open.
-  void CheckAnswer(const std::string& text) {
+  void CheckAnswer(AnswerField& field) {
     if (!playing()) return;
-    if (text.empty()) return SayBoxIsEmpty();
+    if (field.answer().empty()) return SayBoxIsEmpty(field);
     const auto is_empty = [](const AnswerField* field) { return field->answer().empty(); };
     if (std::ranges::none_of(fields_, is_empty)) AllowSubmit(true);
     FocusNextEmpty(fields_);

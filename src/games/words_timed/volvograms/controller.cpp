@@ -53,7 +53,7 @@ class VolvogramsController : public TimedGame<VolvogramData> {
 
   void OnEditEnded(AnswerField& field) {
     if (!playing()) return;
-    if (field.answer().empty()) return SayBoxIsEmpty();
+    if (field.answer().empty()) return SayBoxIsEmpty(field);
     CheckAnswer(field);
     if (playing()) FocusNextEmpty(fields_);
   }

@@ -38,9 +38,11 @@ class VowelWordsController : public TimedGame<VowelWordsData> {
       auto& field = Show(board().Add<AnswerField>(number), number);
       field.SetPlaceholder(Tr("Type here"));
       field.on_focus = [this, number] { selected_ = number; };
-      field.on_end_edit = [this, number](const std::string& text) {
+      field.on_end_edit = [this, number, &field](const std::string& text) {
         MarkEdited(number);
-        if (playing() && !text.empty()) FocusNextEmpty(fields_);
+        if (!playing()) return;
+        if (text.empty()) return KeepTyping(field);
+        FocusNextEmpty(fields_);
       };
       fields_.push_back(&field);
     }

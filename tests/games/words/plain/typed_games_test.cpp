@@ -176,11 +176,13 @@ TEST_F(TypedGames, APoemsLineIgnoresBlanksAndMarksAndStaysDone) {
   EXPECT_TRUE(IsSolved());
 }
 
-TEST_F(TypedGames, AFreePoemTakesLinesThatWereOnlyTappedAndLeft) {
+TEST_F(TypedGames, AFreePoemTakesAnyLineThatWasEndedButNotOneOnlyTappedAndLeft) {
   Play("POETRY", PoetryData{kTexts, "", {"The first line"}, false, false, false, {"", ""}});
   driver_.Tap(field(0));
   driver_.Tap(field(1));
+  driver_.Key(Key::kEnter);
   EXPECT_FALSE(IsSolved());
+  driver_.Tap(field(0));
   driver_.Key(Key::kEnter);
   EXPECT_TRUE(IsSolved());
 }
