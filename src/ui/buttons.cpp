@@ -113,6 +113,24 @@ void Button::SetFill(Color fill) {
   label_.SetColor(InkOn(fill));
 }
 
+PricedButton::PricedButton(std::string action_text, int cost, Action action, Color fill,
+                           std::string icon, PriceText price_text)
+    : Button("", std::move(action), fill, std::move(icon)),
+      action_text_(std::move(action_text)),
+      price_text_(std::move(price_text)) {
+  if (!price_text_) price_text_ = [](int amount) { return std::to_string(amount); };
+  // Different from any offer, so that the first one is always shown.
+  next_.live = false;
+  Offer({.cost = cost});
+}
+
+void PricedButton::Offer(NextPress next) {
+  if (next == next_) return;
+  next_ = next;
+  SetText(next.cost > 0 ? action_text_ + " · " + price_text_(next.cost) : action_text_);
+  SetEnabled(next.live);
+}
+
 IconButton::IconButton(std::string icon, Action action, Color fill)
     : Button("", std::move(action), fill, icon) {
   SetName(std::move(icon));
