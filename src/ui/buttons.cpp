@@ -113,12 +113,16 @@ void Button::SetFill(Color fill) {
   label_.SetColor(InkOn(fill));
 }
 
+std::string PricedText(const std::string& action_text, int cost, const PriceText& price_text) {
+  if (cost <= 0) return action_text;
+  return action_text + " · " + (price_text ? price_text(cost) : std::to_string(cost));
+}
+
 PricedButton::PricedButton(std::string action_text, int cost, Action action, Color fill,
                            std::string icon, PriceText price_text)
     : Button("", std::move(action), fill, std::move(icon)),
       action_text_(std::move(action_text)),
       price_text_(std::move(price_text)) {
-  if (!price_text_) price_text_ = [](int amount) { return std::to_string(amount); };
   // Different from any offer, so that the first one is always shown.
   next_.live = false;
   Offer({.cost = cost});
@@ -127,7 +131,7 @@ PricedButton::PricedButton(std::string action_text, int cost, Action action, Col
 void PricedButton::Offer(NextPress next) {
   if (next == next_) return;
   next_ = next;
-  SetText(next.cost > 0 ? action_text_ + " · " + price_text_(next.cost) : action_text_);
+  SetText(PricedText(action_text_, next.cost, price_text_));
   SetEnabled(next.live);
 }
 

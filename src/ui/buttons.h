@@ -72,13 +72,16 @@ struct NextPress {
   bool operator==(const NextPress&) const = default;
 };
 
+/// How a cost reads; by default, the number alone.
+using PriceText = std::function<std::string(int)>;
+
+/// "Hint · 25", or just "Hint" for a cost of 0.
+std::string PricedText(const std::string& action_text, int cost, const PriceText& price_text = {});
+
 /// A button that says what its next press costs: "Hint · 25", or just "Hint" when it is free.
 /// Its owner tells it the next press whenever that can change.
 class PricedButton : public Button {
  public:
-  /// How a cost reads; by default, the number alone.
-  using PriceText = std::function<std::string(int)>;
-
   PricedButton(std::string action_text, int cost, Action action, Color fill = kHint,
                std::string icon = {}, PriceText price_text = {});
 
