@@ -57,9 +57,13 @@ class WordFlowController : public TimedGame<WordFlowData> {
     if (slots_.full()) EndQuestion(AllFlowWordsExist(level(), slots_.letters(), words_));
   }
 
-  bool RevealHint() override {
+  bool HasHint() const override {
+    return slots_.any_touched() && slots_.CanHintSelected(SelectedHint());
+  }
+  void RevealHint() override { slots_.HintSelected(SelectedHint()); }
+  std::string SelectedHint() const {
     const auto [word, letter] = hint_places_[slots_.selected()];
-    return slots_.any_touched() && slots_.HintSelected(hints().OptionAt(word, letter));
+    return hints().OptionAt(word, letter);
   }
 
   const WordList& words_ = Words();
