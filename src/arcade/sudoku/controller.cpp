@@ -19,6 +19,8 @@ constexpr float kStatusGap = 14;
 constexpr float kStatusRadius = 32;
 constexpr float kStatusIconSize = 56;
 constexpr float kCaptionGap = 10;
+/// As faint as the face of an inactive button.
+constexpr float kInactiveCaptionOpacity = 0.6f;
 
 /// Makes a button's icon swell while a finger is on it.
 void PressedBtn(Button& button) {
@@ -100,6 +102,7 @@ void SudokuMainMenu::BuildTools(Node& row) {
 void SudokuMainMenu::OfferHint() {
   const NextPress next = board_->NextHint();
   hint_caption_->SetText(PricedText("Hint", next.cost));
+  hint_caption_->SetOpacity(next.live ? 1 : kInactiveCaptionOpacity);
   hint_->SetEnabled(next.live);
 }
 
