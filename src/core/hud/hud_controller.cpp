@@ -107,7 +107,7 @@ void HudController::AddFooter(Node& page) {
   hint_ = &footer_->Add<ui::PricedButton>(
       {.name = "Hint", .width = kFill}, Tr("Hint"), kHintPrice, [this] { Call(action_hint_); },
       ui::kHint, "lightbulb");
-  for (ui::Button* button : {static_cast<ui::Button*>(freeze_), static_cast<ui::Button*>(hint_)})
+  for (ui::PricedButton* button : {freeze_, hint_})
     button->label().SetStyle(button->label().style().OneLine());
   // Until a game opens its first question, neither has anything to do.
   hint_->Offer({.live = false, .cost = kHintPrice});

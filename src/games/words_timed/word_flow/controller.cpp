@@ -61,7 +61,9 @@ class WordFlowController : public TimedGame<WordFlowData> {
     return slots_.any_touched() && slots_.CanHintSelected(SelectedHint());
   }
   void RevealHint() override { slots_.HintSelected(SelectedHint()); }
+  /// Asked while the slots are still being laid out, too.
   std::string SelectedHint() const {
+    if (!IsIndex(hint_places_, slots_.selected())) return {};
     const auto [word, letter] = hint_places_[slots_.selected()];
     return hints().OptionAt(word, letter);
   }
