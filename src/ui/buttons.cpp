@@ -113,6 +113,28 @@ void Button::SetFill(Color fill) {
   label_.SetColor(InkOn(fill));
 }
 
+std::string PricedText(const std::string& action_text, int cost, const PriceText& price_text) {
+  if (cost <= 0) return action_text;
+  return action_text + " · " + (price_text ? price_text(cost) : std::to_string(cost));
+}
+
+PricedButton::PricedButton(std::string action_text, int cost, Action action, Color fill,
+                           std::string icon, PriceText price_text)
+    : Button("", std::move(action), fill, std::move(icon)),
+      action_text_(std::move(action_text)),
+      price_text_(std::move(price_text)) {
+  // Different from any offer, so that the first one is always shown.
+  next_.live = false;
+  Offer({.cost = cost});
+}
+
+void PricedButton::Offer(NextPress next) {
+  if (next == next_) return;
+  next_ = next;
+  SetText(PricedText(action_text_, next.cost, price_text_));
+  SetEnabled(next.live);
+}
+
 IconButton::IconButton(std::string icon, Action action, Color fill)
     : Button("", std::move(action), fill, icon) {
   SetName(std::move(icon));

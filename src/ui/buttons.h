@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/widgets/label.h"
@@ -59,6 +60,38 @@ class Button : public Pressable {
  private:
   Icon& icon_;
   Label& label_;
+};
+
+/// What the next press of a priced control does.
+struct NextPress {
+  /// When false the press would do nothing, and the control looks inactive and takes no tap.
+  bool live = true;
+  /// What the press takes from the player; 0 when it is free.
+  int cost = 0;
+
+  bool operator==(const NextPress&) const = default;
+};
+
+/// How a cost reads; by default, the number alone.
+using PriceText = std::function<std::string(int)>;
+
+/// "Hint · 25", or just "Hint" for a cost of 0.
+std::string PricedText(const std::string& action_text, int cost, const PriceText& price_text = {});
+
+/// A button that says what its next press costs: "Hint · 25", or just "Hint" when it is free.
+/// Its owner tells it the next press whenever that can change.
+class PricedButton : public Button {
+ public:
+  PricedButton(std::string action_text, int cost, Action action, Color fill = kHint,
+               std::string icon = {}, PriceText price_text = {});
+
+  void Offer(NextPress next);
+  const NextPress& next() const { return next_; }
+
+ private:
+  std::string action_text_;
+  PriceText price_text_;
+  NextPress next_;
 };
 
 /// A square button with an icon: kGlass in a top bar, or solid and as high as the buttons beside

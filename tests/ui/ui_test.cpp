@@ -56,5 +56,29 @@ TEST_F(UiTest, ASliderFollowsTheFingerToItsEnds) {
   EXPECT_EQ(value, 1);
 }
 
+TEST_F(UiTest, APricedButtonShowsWhatItsNextPressCostsAndWakesOnlyWhenLive) {
+  auto& button = screen_.Add<PricedButton>("Hint", 25, Note("hint"), kHint, "lightbulb",
+                                           [](int gems) { return "💎 " + std::to_string(gems); });
+  struct Case {
+    NextPress next;
+    const char* text;
+    const char* noted;
+  };
+  const Case cases[] = {
+      {{.cost = 25}, "Hint · 💎 25", "hint"},
+      {{.cost = 0}, "Hint", "hint"},
+      {{.live = false, .cost = 25}, "Hint · 💎 25", ""},
+      {{.live = false}, "Hint", ""},
+      {{.cost = 10}, "Hint · 💎 10", "hint"},
+  };
+  for (const Case& test : cases) {
+    button.Offer(test.next);
+    Pass(0.1f);
+    Tap(button);
+    EXPECT_EQ(button.text(), test.text);
+    EXPECT_EQ(Noted(), test.noted) << test.text;
+  }
+}
+
 }  // namespace
 }  // namespace nook::ui

@@ -45,8 +45,15 @@ void GW_GAME_PLAY::BuildPage() {
   Node& buttons = page.AddRow(kGap);
   buttons.Add<IconButton>({.name = "Home"}, "home", UnlessWon(home), kPaper);
   buttons.Add<Button>({.width = kFill}, "Restart", UnlessWon(restart), kPaper, "replay");
-  buttons.Add<Button>({.name = "Hint", .width = kFill}, fmt::format("Hint · {}", kHintPrice),
-                      UnlessWon([this] { Hint(); }), kHint, "lightbulb");
+  hint_ = &buttons.Add<PricedButton>({.name = "Hint", .width = kFill}, "Hint", kHintPrice,
+                                     UnlessWon([this] { Hint(); }), kHint, "lightbulb");
+  Listen(board_->won, [this] { OfferHint(); });
+  OfferHint();
+}
+
+void GW_GAME_PLAY::OfferHint() {
+  // Every hint draws more of the way, until the way is whole and the level won.
+  hint_->Offer({.live = board_->line() != nullptr && !board_->IsWon(), .cost = kHintPrice});
 }
 
 void GW_GAME_PLAY::StartNewGame(PackType pack, int level) {
@@ -56,6 +63,7 @@ void GW_GAME_PLAY::StartNewGame(PackType pack, int level) {
   const std::optional<Level> board = game_.LoadLevel(pack, level);
   if (!board) {
     board_->Clear();
+    OfferHint();
     pending_ = After(kMissingLevelDelay, back_to_level_select_);
     return;
   }
@@ -65,6 +73,7 @@ void GW_GAME_PLAY::StartNewGame(PackType pack, int level) {
     return;
   }
   board_->StartNewGame(*board);
+  OfferHint();
   if (pack == PackType::Beginner && level == 1) board_->ShowFinger();
 }
 
@@ -80,6 +89,7 @@ void GW_GAME_PLAY::NextLevelOnLinePuzzle() { StartNewGame(pack_, level_ + 1); }
 void GW_GAME_PLAY::OnDisable() {
   pending_.Kill();
   board_->Clear();
+  OfferHint();
   popup_win_->Hide();
 }
 

@@ -28,6 +28,7 @@ class GW_GAME_PLAY : public ui::TweenContoller {
   /// Between a win and its pop-up, which records it, the controls do nothing.
   Action UnlessWon(Action action) const;
   void Hint();
+  void OfferHint();
   void ShowWinPopup();
 
   GameManager& game_;
@@ -39,6 +40,7 @@ class GW_GAME_PLAY : public ui::TweenContoller {
   Label* pack_label_ = nullptr;
   Label* rule_ = nullptr;
   OneLineGameplayControl* board_ = nullptr;
+  ui::PricedButton* hint_ = nullptr;
   PopUpWin* popup_win_ = nullptr;
   StoreController* store_ = nullptr;
   /// The pop-up after a win, or the way back from a missing level.

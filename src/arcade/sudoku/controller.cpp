@@ -2,6 +2,7 @@
 
 #include "arcade/sudoku/kit/remote_config.h"
 #include "core/ads/ads_manager.h"
+#include "core/economy/wallet.h"
 #include "core/economy/wallet_bar.h"
 #include "core/settings/volumes.h"
 #include "ui/ui.h"
@@ -18,6 +19,8 @@ constexpr float kStatusGap = 14;
 constexpr float kStatusRadius = 32;
 constexpr float kStatusIconSize = 56;
 constexpr float kCaptionGap = 10;
+/// As faint as the face of an inactive button.
+constexpr float kInactiveCaptionOpacity = 0.6f;
 
 /// Makes a button's icon swell while a finger is on it.
 void PressedBtn(Button& button) {
@@ -34,13 +37,17 @@ void AddStatusButton(Node& row, const char* name, const char* icon, Action actio
   button.icon().SetSide(kStatusIconSize);
 }
 
-Button& AddTool(Node& row, const char* name, const char* icon, std::string caption, Action action) {
+struct Tool {
+  Button& button;
+  Label& caption;
+};
+
+Tool AddTool(Node& row, const char* name, const char* icon, std::string caption, Action action) {
   Node& tool = row.AddColumn(kCaptionGap, {.width = kFill});
   auto& button = tool.Add<IconButton>({.name = name}, icon, std::move(action));
   button.SetSound("");
   PressedBtn(button);
-  tool.Add<Label>(std::move(caption), kCaption);
-  return button;
+  return {button, tool.Add<Label>(std::move(caption), kCaption)};
 }
 
 }  // namespace
@@ -84,11 +91,19 @@ void SudokuMainMenu::BuildStatusRow(Node& row) {
 void SudokuMainMenu::BuildTools(Node& row) {
   AddTool(row, "UndoButton", "undo", "Undo", [this] { board_->OnUndoAction(); });
   AddTool(row, "EraseButton", "backspace", "Erase", [this] { board_->EraserClick(); });
-  pencil_ = &AddTool(row, "NotesButton", "edit", "Notes", [this] { OnPencilClicked(); });
-  AddTool(row, "HintButton", "lightbulb", fmt::format("Hint · {}", kHintCost),
-          [this] { board_->GetHint(); })
-      .icon()
-      .SetColor(kHint);
+  pencil_ = &AddTool(row, "NotesButton", "edit", "Notes", [this] { OnPencilClicked(); }).button;
+  const Tool hint = AddTool(row, "HintButton", "lightbulb", "", [this] { board_->GetHint(); });
+  hint.button.icon().SetColor(kHint);
+  hint_ = &hint.button;
+  hint_caption_ = &hint.caption;
+  OfferHint();
+}
+
+void SudokuMainMenu::OfferHint() {
+  const NextPress next = board_->NextHint();
+  hint_caption_->SetText(PricedText("Hint", next.cost));
+  hint_caption_->SetOpacity(next.live ? 1 : kInactiveCaptionOpacity);
+  hint_->SetEnabled(next.live);
 }
 
 void SudokuMainMenu::BuildDialogs() {
@@ -121,6 +136,8 @@ void SudokuMainMenu::ListenToBoard() {
     UpdateTimeUI();
   });
   Listen(board_->short_of_hints, [this] { store_->Open(); });
+  Listen(board_->repainted, [this] { OfferHint(); });
+  Listen(Wallet::Instance().changed, [this] { OfferHint(); });
   Listen(board_->won, [this](GameModeType mode, float seconds) {
     new_game_menu_->CloseNewMenu();
     completed_dialog_->Show(mode, seconds, settings_.HighScoreTime(mode));

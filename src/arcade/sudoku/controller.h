@@ -29,6 +29,7 @@ class SudokuMainMenu : public Node {
   void ResumeGame();
   void LeavePause();
   void OnPencilClicked();
+  void OfferHint();
   void OnHomeButtonClicked();
   void OnBackKey();
 
@@ -44,6 +45,8 @@ class SudokuMainMenu : public Node {
   Label* time_label_ = nullptr;
   Label* rule_ = nullptr;
   ui::Button* pencil_ = nullptr;
+  ui::Button* hint_ = nullptr;
+  Label* hint_caption_ = nullptr;
   NumberDragHandler* keys_ = nullptr;
 
   ui::Dialog* pause_dialog_ = nullptr;

@@ -119,6 +119,11 @@ void SudokuManager::GetHint() {
   SaveSudoku();
 }
 
+ui::NextPress SudokuManager::NextHint() const {
+  return {.live = StaticDatas::HintsInfo() < kHintCost || board_.CanHintSelected(),
+          .cost = kHintCost};
+}
+
 void SudokuManager::OnUndoAction() {
   if (board_.Undo()) SaveSudoku();
 }
@@ -155,6 +160,7 @@ void SudokuManager::UpdateAllBlockUI() {
     // The reveal sets the pause flag only to stop the clock, and moves the covers itself.
     if (!revealing_) block.SetCover(covered ? std::optional(colors.boxNormalColor) : std::nullopt);
   }
+  repainted.Emit();
   if (!sudoku::IsGameCompleted(digits)) return;
   sequence_.Kill();
   sequence_ = Run(ShowGameOverPopup());

@@ -4,6 +4,7 @@
 #include "arcade/sudoku/board.h"
 #include "arcade/sudoku/settings.h"
 #include "engine/widgets/fit_box.h"
+#include "ui/buttons.h"
 
 namespace nook::arcade::sudoku {
 
@@ -28,6 +29,8 @@ class SudokuManager : public FitBox {
   void PencilClick();
   void EraserClick();
   void GetHint();
+  /// A hint is paid only where it fills a cell; a player who is short is sent to the store.
+  ui::NextPress NextHint() const;
   void OnUndoAction();
 
   void SetPaused(bool paused);
@@ -45,6 +48,8 @@ class SudokuManager : public FitBox {
   /// The board was replaced.
   Signal<> loaded;
   Signal<> short_of_hints;
+  /// After every change of the board, its selection or its cover.
+  Signal<> repainted;
   /// The end of the win sequence, with the difficulty and the play time.
   Signal<GameModeType, float> won;
 

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "ui/buttons.h"
+
 namespace nook {
 
 /// How a game's hint departs from the usual: paid once a question, and repeated for free.
@@ -23,17 +25,25 @@ class HintGate {
 
   void OnNewQuestion();
   void OnAnswer();
-  void Allow() { allowed_ = true; }
-  void Close() { allowed_ = false; }
+  void Allow() { Set(allowed_, true); }
+  void Close() { Set(allowed_, false); }
   /// The next hint is paid for again, as after a right tap in a question of several taps.
-  void ChargeAgain() { paid_ = false; }
+  void ChargeAgain() { Set(paid_, false); }
 
   /// Whether to show the hint now. `pay` is asked if a payment is due. After a yes, presses do
   /// nothing until OnShown().
   bool Press(const std::function<bool()>& pay);
-  void OnShown() { showing_ = false; }
+  void OnShown() { Set(showing_, false); }
+
+  /// What a press does now, when a hint costs `price`: nothing, or a hint that is paid already.
+  ui::NextPress Next(int price) const;
+  /// Called after every change of what a press would do.
+  void OnChange(std::function<void()> changed) { changed_ = std::move(changed); }
 
  private:
+  void Set(bool& flag, bool value);
+
+  std::function<void()> changed_;
   HintRule rule_;
   bool allowed_ = false;
   bool showing_ = false;

@@ -48,10 +48,6 @@ void CountScreenForRatePrompt() {
   }
 }
 
-std::string Priced(std::string_view action, int price) {
-  return fmt::format("{} · {}", Tr(action), price);
-}
-
 }  // namespace
 
 HudController::HudController() {
@@ -104,15 +100,20 @@ void HudController::AddHeader(Node& page) {
 
 void HudController::AddFooter(Node& page) {
   footer_ = &page.AddRow(ui::kGap);
-  auto& freeze = footer_->Add<ui::Button>(
-      {.name = "Freeze", .width = kFill}, Priced("Freeze", kFreezePrice),
+  freeze_ = &footer_->Add<ui::PricedButton>(
+      {.name = "Freeze", .width = kFill}, Tr("Freeze"), kFreezePrice,
       [this] { OnFreezeButtonClicked(); }, ui::kPaper, "ac_unit");
-  freeze.icon().SetColor(ui::kFrost);
-  auto& hint = footer_->Add<ui::Button>(
-      {.name = "Hint", .width = kFill}, Priced("Hint", kHintPrice), [this] { Call(action_hint_); },
+  freeze_->icon().SetColor(ui::kFrost);
+  hint_ = &footer_->Add<ui::PricedButton>(
+      {.name = "Hint", .width = kFill}, Tr("Hint"), kHintPrice, [this] { Call(action_hint_); },
       ui::kHint, "lightbulb");
-  for (ui::Button* button : {&freeze, &hint})
+  for (ui::PricedButton* button : {freeze_, hint_})
     button->label().SetStyle(button->label().style().OneLine());
+  // Until a game opens its first question, neither has anything to do.
+  hint_->Offer({.live = false, .cost = kHintPrice});
+  OfferFreeze();
+  Listen(timer_->running_changed, [this] { OfferFreeze(); });
+  Listen(Wallet::Instance().changed, [this] { OfferFreeze(); });
 }
 
 void HudController::AddTimeOverPanel() {
@@ -207,6 +208,11 @@ void HudController::OnFreezeButtonClicked() {
   PlaySound("FreezeTimer");
 }
 
+void HudController::OfferFreeze() {
+  const bool short_of_hints = StaticDatas::HintsInfo() < kFreezePrice;
+  freeze_->Offer({.live = timer_->timerIsRunning() || short_of_hints, .cost = kFreezePrice});
+}
+
 void HudController::OnTimerEnd() {
   is_timer_over_ = true;
   Run(ShowTimeOver());
@@ -233,6 +239,8 @@ bool HudController::ReduceHint() {
   store_->Open();
   return false;
 }
+
+void HudController::OfferHint(ui::NextPress next) { hint_->Offer(next); }
 
 void HudController::AddHint() { Wallet::AddHints(1); }
 

@@ -18,8 +18,10 @@ class StoreController;
 class WalletPill;
 enum class VideoRewardType;
 namespace ui {
+class PricedButton;
 class Toast;
-}
+struct NextPress;
+}  // namespace ui
 
 /// The frame around a HUD game: instruction, question counter, timer, hint and freeze buttons, the
 /// life rule, the pause menu and the game-over screen. The game keeps its own questions and score.
@@ -81,6 +83,8 @@ class HudController : public Node {
 
   /// Pays for a hint, or opens the store and returns false.
   bool ReduceHint();
+  /// What the hint button's next press does; the game says so whenever that changes.
+  void OfferHint(ui::NextPress next);
   static void AddHint();
   static void AddLife();
   void NoMatchFound();
@@ -96,6 +100,9 @@ class HudController : public Node {
   void AddTimeOverPanel();
 
   void OnFreezeButtonClicked();
+  /// A freeze does nothing while the timer stands still, unless it sends a player who is short
+  /// to the store.
+  void OfferFreeze();
   void WatchVideo(WalletPill& pill, VideoRewardType type);
   void OnTimerEnd();
   Step ShowTimeOver();
@@ -120,6 +127,8 @@ class HudController : public Node {
   nook::StartTimer* timer_ = nullptr;
   Node* time_over_panel_ = nullptr;
   ui::Toast* no_match_found_ = nullptr;
+  ui::PricedButton* freeze_ = nullptr;
+  ui::PricedButton* hint_ = nullptr;
   InstructionPanel* instruction_panel_ = nullptr;
   GameOverController* game_over_ = nullptr;
   DialogueGenral* life_dialog_ = nullptr;

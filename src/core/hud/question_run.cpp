@@ -52,6 +52,9 @@ bool QuestionRun::is_last_question() const {
 
 void QuestionRun::OnStart() {
   hud_ = &HudController::Of(*this);
+  const auto offer_hint = [this] { hud_->OfferHint(hint_.Next(HudController::kHintPrice)); };
+  hint_.OnChange(offer_hint);
+  offer_hint();
   Listen(hud_->time_ran_out, [this] { OnTimeRanOut(); });
   hud_->ResetTimerText(plan_.seconds_per_question);
   const Action start = [this] { Run(StartGame()); };

@@ -37,11 +37,13 @@ void TimerCore::SetTimeRemaining(float seconds) {
 }
 
 void TimerCore::SetRunning(bool running) {
-  if (!running) {
-    counting_.Kill();
-  } else if (!timerIsRunning()) {
+  if (running == timerIsRunning()) return;
+  if (running) {
     counting_ = EachFrame([this](float seconds) { Count(seconds); });
+  } else {
+    counting_.Kill();
   }
+  running_changed.Emit();
 }
 
 void TimerCore::DisplayTime(float seconds) { text_->SetText(MinutesAndSeconds(seconds + 1)); }

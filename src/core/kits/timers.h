@@ -30,6 +30,8 @@ class TimerCore : public Node {
   float litleTimer;
   Action OnLittleTimeRemaining;
   Action OnTimerEnd;
+  /// When it starts or stops counting, for whatever reason.
+  Signal<> running_changed;
 
  protected:
   explicit TimerCore(float little_time);

@@ -35,6 +35,7 @@ void Input::Dispatch(double now) {
     if (root_.engine().scenes().changing() && !FollowsATouch(event)) continue;
     event_.time = now - event.age;
     Deliver(event);
+    delivered.Emit();
   }
 }
 

@@ -47,6 +47,8 @@ class Input {
   Signal<const std::string&> letter_pressed;
   /// Every press, wherever it lands.
   Signal<Vec2> touched;
+  /// After each event has reached its handlers, for what follows whatever they chose.
+  Signal<> delivered;
 
  private:
   using Slot = PointerHandlers::Handler PointerHandlers::*;

@@ -212,6 +212,10 @@ void NumberScreen::ClosePropMode() {
   OnPropChosen(Prop::kNone);
 }
 
+void NumberScreen::SetPropsLive(bool live) {
+  for (const auto& [prop, button] : prop_buttons_) button->SetEnabled(live);
+}
+
 void NumberScreen::DimHeader(bool dimmed) {
   header_.SetOpacity(dimmed ? kDimmed : 1);
   header_.SetInteractable(!dimmed);

@@ -68,6 +68,8 @@ class NumberScreen : public GameScreen {
   void ClosePropMode();
   /// Fades the score and the props, which then take no taps.
   void DimHeader(bool dimmed);
+  /// Props that would do nothing now look inactive, and take no taps.
+  void SetPropsLive(bool live);
   static const char* EmojiOf(Prop prop);
 
   /// The wave is over and the kept block shows its number; `combo` counts this move's merges.

@@ -1,5 +1,6 @@
 #include "hub/connect/controller.h"
 
+#include "core/economy/wallet.h"
 #include "hub/board/number_board.h"
 #include "hub/connect/board_view.h"
 #include "hub/connect/map_data.h"
@@ -52,9 +53,11 @@ G3BoardManager::G3BoardManager(Hub& hub)
   Node& tray = Add<FitBox>({.height = kFill}).Add<ui::Tray>(Layout::Stack(22));
   view_ = &tray.Add<LineBoardView>({.name = "Board"}, model_.board());
   finger_ = &view_->Add<GuideFinger>({.at = Vec2{}});
-  Add<ui::Button>(
-      {.name = "Hint", .width = 560}, "Hint · " + GemsText(G3BoardGenerator::kHintPrice),
-      [this] { OnClickPrompted(); }, ui::kHint, "lightbulb");
+  hint_ = &Add<ui::PricedButton>(
+      {.name = "Hint", .width = 560}, "Hint", G3BoardGenerator::kHintPrice,
+      [this] { OnClickPrompted(); }, ui::kHint, "lightbulb", GemsText);
+  OfferHint();
+  Listen(Wallet::Instance().changed, [this] { OfferHint(); });
 
   view_->SetTouchRole(TouchRole::kArea);
   PointerHandlers& touch = view_->pointer();
@@ -88,6 +91,7 @@ void G3BoardManager::ReloadMaps() {
 void G3BoardManager::DestroyMap() {
   model_.DestroyMap();
   view_->LoadBoard();
+  OfferHint();
   finger_->Stop();
   hub_.player.SetSavedGameID(GameId::kNone);
   hub_.player.ResetConsumeCount();
@@ -153,6 +157,16 @@ void G3BoardManager::RefreshBoard() {
   const char* rules = model_.guide_color() != 0 ? kGuideRules : kRules;
   advice_->SetText(cells_left ? kCellsLeft : rules);
   advice_->SetColor(cells_left ? ui::kHint : ui::kSoftWhite);
+  OfferHint();
+}
+
+void G3BoardManager::OfferHint() {
+  // Without the whole price a press does nothing at all.
+  const LineBoard& board = model_.board();
+  const bool missing_a_line =
+      HasBoard() && !board.CheckIsVictory() && board.GetNeedTipsColor() != 0;
+  hint_->Offer({.live = missing_a_line && hub_.player.isFullGEM(G3BoardGenerator::kHintPrice),
+                .cost = G3BoardGenerator::kHintPrice});
 }
 
 void G3BoardManager::PlayHandAnimation() {

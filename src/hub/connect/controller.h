@@ -6,7 +6,10 @@
 
 namespace nook {
 class Label;
+namespace ui {
+class PricedButton;
 }
+}  // namespace nook
 
 namespace nook::hub {
 
@@ -39,6 +42,7 @@ class G3BoardManager final : public GameScreen {
   void OnClickPrompted();
   void OnLineChanged(int color, LineChange change);
   void RefreshBoard();
+  void OfferHint();
   void PlayHandAnimation();
   Step ShowVictory();
 
@@ -48,6 +52,7 @@ class G3BoardManager final : public GameScreen {
   Label* advice_ = nullptr;
   LineBoardView* view_ = nullptr;
   GuideFinger* finger_ = nullptr;
+  ui::PricedButton* hint_ = nullptr;
   Task victory_;
   bool is_victory_ = false;
 };

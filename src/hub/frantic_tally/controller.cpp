@@ -88,6 +88,7 @@ Game2Manager::Game2Manager(Hub& hub)
 
 void Game2Manager::SetPaused(bool paused) {
   paused_ = paused;
+  SetStarted(started_);
   if (paused) return ShowTxtTips("Paused. Tap the pause button to continue.");
   ShowGuide();
 }
@@ -95,8 +96,8 @@ void Game2Manager::SetPaused(bool paused) {
 void Game2Manager::RefreshMap() {
   NumberScreen::RefreshMap();
   push_.Kill();
-  started_ = false;
   paused_ = false;
+  SetStarted(false);
   guide_step_ = 0;
   SetSlide(model_.slide());
   field_->launcher().ShowNext(model_.GetBlood());
@@ -134,7 +135,12 @@ void Game2Manager::OnContinue() {
     PlayMove(PlayChain(std::nullopt));
   }
   BackMap(Model::kBoardHeight);
-  started_ = true;
+  SetStarted(true);
+}
+
+void Game2Manager::SetStarted(bool started) {
+  started_ = started;
+  SetPropsLive(started_ && !paused_);
 }
 
 bool Game2Manager::IsHeld() const {
@@ -156,7 +162,7 @@ void Game2Manager::OnTouchMap(Vec2 world) {
 
 void Game2Manager::OnClickBox(int column) {
   if (IsHeld() || IsPlaying()) return;
-  started_ = true;
+  SetStarted(true);
   if (!model_.IsFinishGuide()) column = FollowGuide(column);
   const int number = model_.GetBlood();
   const int cell = model_.AddBock(column);

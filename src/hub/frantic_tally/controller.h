@@ -25,10 +25,12 @@ class Game2Manager final : public NumberScreen {
   void OnPropChosen(Prop prop) override;
   std::string HintFor(Prop prop) const override;
   void OnContinue() override;
-  void OnGameOver() override { started_ = false; }
+  void OnGameOver() override { SetStarted(false); }
   void OnPauseDialog(bool opened) override { SetPaused(opened); }
 
   bool IsHeld() const;
+  /// The props do nothing before the first launch of a run, and while it is paused.
+  void SetStarted(bool started);
   void OnTouchMap(Vec2 world);
   void OnClickBox(int column);
   int FollowGuide(int column);

@@ -52,6 +52,7 @@ TEST_F(OneLineScene, TheLineFollowsADragFromItsHeadAndAnyFullLineWins) {
   driver.Tap("Restart");
   driver.Wait(1);
   Drag({0, 3, 4, 1, 2, 5});
+  EXPECT_FALSE(driver.CanTap("Hint")) << "a won board takes no hint";
   for (const char* control : {"Hint", "Restart", "Home", "Back"}) driver.Tap(control);
   driver.Until("Level 1 complete!");
   EXPECT_FALSE(driver.store().Has("Hints"));
@@ -63,6 +64,7 @@ TEST_F(OneLineScene, AHintCostsTwentyFiveOrOpensTheStore) {
   driver.store().SetInt("Hints", 49);
   Play();
   Drag({0, 3});
+  driver.Expect("Hint · 25");
   driver.Tap("Hint");
   driver.Tap("Hint");
   EXPECT_EQ(line(), (std::vector{0, 1, 2, 5}));

@@ -118,8 +118,12 @@ TEST_F(SudokuScene, APauseDuringTheRevealHolds) {
 TEST_F(SudokuScene, AHintCostsFiveOnlyWhenItChangesACell) {
   driver.store().SetInt("Hints", 9);
   Start();
+  driver.Expect("Hint · 5");
+  EXPECT_FALSE(driver.CanTap("HintButton")) << "nothing is selected";
   driver.Tap("HintButton");
   EXPECT_EQ(driver.store().GetInt("Hints"), 9) << "nothing is selected";
+  driver.Tap(board().block(IndexOf(level.Digits(), answer)));
+  EXPECT_FALSE(driver.CanTap("HintButton")) << "a given is selected";
   driver.Tap(board().block(open));
   driver.Tap("HintButton");
   EXPECT_EQ(game().blocks[open].num, answer);

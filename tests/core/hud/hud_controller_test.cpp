@@ -135,12 +135,14 @@ TEST_F(Hud, AHintNeedsItsWholePrice) {
 
 TEST_F(Hud, AFreezeIsPaidOnceAndHoldsUntilTheNextQuestion) {
   driver.Tap("Freeze");
+  EXPECT_FALSE(driver.CanTap("Freeze")) << "a frozen timer";
   driver.Tap("Freeze");
   hud().ResumeTime();
   EXPECT_EQ(StaticDatas::HintsInfo(), 240);
   EXPECT_FALSE(TimerRuns());
   hud().StartTimer();
   EXPECT_TRUE(TimerRuns());
+  EXPECT_TRUE(driver.CanTap("Freeze"));
 }
 
 TEST_F(Hud, ClosingTheStoreDoesNotStartAStoppedTimer) {

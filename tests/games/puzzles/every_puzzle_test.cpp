@@ -15,6 +15,8 @@ struct Puzzle {
   int level;
   /// Hints spent by two presses in the first question and one in the second.
   int hint_cost = 50;
+  /// Whether a hint can still be had between the answer and the next question.
+  bool sold_after_answer = false;
 };
 
 std::string NameOf(const testing::TestParamInfo<Puzzle>& info) {
@@ -22,16 +24,24 @@ std::string NameOf(const testing::TestParamInfo<Puzzle>& info) {
                      info.param.level);
 }
 
-const std::vector<Puzzle> kMadeAtRunTime{
-    {"MATH PUZZLES", 4},   {"SHAPE PUZZLES", 0}, {"SHAPE PUZZLES", 1},   {"SHAPE PUZZLES", 2},
-    {"CLOCK PUZZLES", 0},  {"CLOCK PUZZLES", 1}, {"CLOCK PUZZLES", 2},   {"CLOCK PUZZLES", 3},
-    {"CLOCK PUZZLES", 4},  {"CLOCK PUZZLES", 5}, {"TIC-TOK PUZZLES", 0}, {"TIC-TOK PUZZLES", 1},
-    {"TIC-TOK PUZZLES", 2}};
+const std::vector<Puzzle> kMadeAtRunTime{{"MATH PUZZLES", 4},
+                                         {"SHAPE PUZZLES", 0, 50, true},
+                                         {"SHAPE PUZZLES", 1, 50, true},
+                                         {"SHAPE PUZZLES", 2, 50, true},
+                                         {"CLOCK PUZZLES", 0},
+                                         {"CLOCK PUZZLES", 1},
+                                         {"CLOCK PUZZLES", 2},
+                                         {"CLOCK PUZZLES", 3},
+                                         {"CLOCK PUZZLES", 4},
+                                         {"CLOCK PUZZLES", 5},
+                                         {"TIC-TOK PUZZLES", 0},
+                                         {"TIC-TOK PUZZLES", 1},
+                                         {"TIC-TOK PUZZLES", 2}};
 const std::vector<Puzzle> kSetQuestions{{"MATH PUZZLES", 0}, {"MATH PUZZLES", 1},
                                         {"MATH PUZZLES", 2}, {"MATH PUZZLES", 3},
                                         {"ATTENTION", 0},    {"ANALOGIES", 0}};
 const std::vector<Puzzle> kWithoutLifeRule{
-    {"PICTURE MEMORY", 0}, {"SPATIAL CLOCK", 0}, {"SPATIAL GRID", 0, 25}};
+    {"PICTURE MEMORY", 0, 50, true}, {"SPATIAL CLOCK", 0, 50, true}, {"SPATIAL GRID", 0, 25}};
 
 class EachPuzzle : public PuzzleTest, public testing::WithParamInterface<Puzzle> {
  protected:
@@ -45,6 +55,7 @@ TEST_P(EachPuzzle, ChargesForAHintOnlyWhenItShowsANewOne) {
   EXPECT_EQ(HintsSpent(), 0);
 
   AwaitAnswerable();
+  EXPECT_EQ(driver.TextOf("Hint"), "Hint · 25");
   driver.Tap("Hint");
   EXPECT_EQ(HintsSpent(), 25);
   driver.Wait(0.3f);
@@ -52,6 +63,7 @@ TEST_P(EachPuzzle, ChargesForAHintOnlyWhenItShowsANewOne) {
   driver.Wait(2);
   PressHint();
   SolveQuestion();
+  EXPECT_EQ(driver.CanTap("Hint"), GetParam().sold_after_answer) << "after the answer";
   AwaitAnswerable();
   PressHint();
   EXPECT_EQ(HintsSpent(), GetParam().hint_cost);

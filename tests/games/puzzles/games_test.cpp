@@ -94,7 +94,10 @@ TEST_F(PuzzleTest, ARefusedHintStaysLockedOnlyInTicTokAndAnalogies) {
     driver.Wait(1);
     driver.Key(Key::kBack);
     driver.store().SetInt("Hints", 25);
-    driver.TapWhenReady("Hint");
+    // A locked hint looks it, once the store has gone.
+    driver.Wait(1);
+    EXPECT_EQ(driver.CanTap("Hint"), !locked) << game;
+    driver.Tap("Hint");
     EXPECT_EQ(Stored("Hints"), locked ? 25 : 0) << game;
   }
 }

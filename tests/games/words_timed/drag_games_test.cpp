@@ -50,10 +50,13 @@ TEST_F(DragGames, ASlotIsNotHintedTwiceRunning) {
   for (const char* game : {"ROWS AND COLUMNS", "WORDS IN WORDS", "ANAGRAM GRID", "CROSSWORDS"}) {
     SCOPED_TRACE(game);
     Begin(game);
+    EXPECT_EQ(driver.TextOf("HintButton"), "Hint · 1");
     EXPECT_EQ(Hint(), 1);
+    EXPECT_EQ(driver.TextOf("HintButton"), "Hint");
     EXPECT_EQ(Hint(), 0);
     EXPECT_NE(Slot(0).hint(), "");
     driver.TapWhenReady(Slot(2));
+    EXPECT_EQ(driver.TextOf("HintButton"), "Hint · 1");
     EXPECT_EQ(Hint(), 1);
     EXPECT_NE(Slot(2).hint(), "");
     EXPECT_EQ(Slot(1).hint() + Slot(2).data(), "");

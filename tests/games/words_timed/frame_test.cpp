@@ -173,6 +173,7 @@ TEST_F(Frame, AHintWithNothingToShowIsFree) {
     Json file = driver.engine().assets().ReadJson(path);
     driver.OverrideAsset(path, file.Set("levelDatas", Json::Parse("[{}]")).Dump());
     Begin(ToUpper(ReplaceAll(game, "_", " ")));
+    EXPECT_EQ(driver.TextOf("HintButton"), "Hint") << game;
     EXPECT_EQ(Hint(), 0) << game;
     EXPECT_TRUE(frame().playing()) << game;
   }

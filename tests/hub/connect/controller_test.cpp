@@ -2,6 +2,7 @@
 
 #include "hub/connect/win_dialog.h"
 #include "hub/screen_fixture.h"
+#include "hub/widgets/flourishes.h"
 
 namespace nook::hub {
 namespace {
@@ -106,6 +107,8 @@ TEST_F(ConnectScreenTest, AHintDrawsALineOfTheLevelInPlay) {
   EXPECT_TRUE(board().line(2).empty());
   driver_.Tap("Hint");
   EXPECT_EQ(gems(), 55);
+  EXPECT_EQ(driver_.TextOf("Hint"), "Hint · " + GemsText(100));
+  EXPECT_FALSE(driver_.CanTap("Hint")) << "too few gems";
 }
 
 TEST_F(ConnectScreenTest, AMalformedLevelIsLoggedAndLeavesAWayOn) {

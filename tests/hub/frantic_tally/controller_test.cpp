@@ -107,10 +107,12 @@ TEST_F(FranticTallyTest, QuittingAtAnyFrameOfAChainLosesNothing) {
 
 TEST_F(FranticTallyTest, APropHoldsTheBoardUntilItIsUsedAndCostsNothing) {
   Resume();
+  EXPECT_FALSE(driver_.CanTap("Bomb"));
   driver_.Tap("Bomb");
   EXPECT_EQ(screen().CurPropId(), Prop::kNone) << "not before the first launch";
   Launch(3);
   driver_.Wait(0.2f);
+  EXPECT_TRUE(driver_.CanTap("Bomb"));
   driver_.Tap("Bomb");
   EXPECT_EQ(SlideDuring(1), 0);
   driver_.Tap(driver_.Get("Cell33").WorldPosition());

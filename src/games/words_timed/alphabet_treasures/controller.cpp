@@ -88,14 +88,17 @@ class AlphabetTeasuresController : public TimedGame<AlphabetTeasuresData> {
     CreateAnswerFields();
   }
 
-  bool RevealHint() override {
+  /// The first hint word that is not on the board yet, or an empty one.
+  std::string NextOffer() const {
     for (const std::string& offer : hints().OptionsAt(question())) {
-      if (offer.empty() || Has(previous_word_store_, ToUpper(offer))) continue;
-      field_->SetText(offer);
-      CheckAnswer();
-      return true;
+      if (!offer.empty() && !Has(previous_word_store_, ToUpper(offer))) return offer;
     }
-    return false;
+    return {};
+  }
+  bool HasHint() const override { return !NextOffer().empty(); }
+  void RevealHint() override {
+    field_->SetText(NextOffer());
+    CheckAnswer();
   }
 
   std::vector<Node*> places_;

@@ -33,9 +33,10 @@ class AnagramGridController : public TimedGame<AnagramGridData> {
     EndQuestion(right);
   }
 
-  bool RevealHint() override {
-    return slots_.HintSelectedOnce(hints().AnswerAt(slots_.selected()));
+  bool HasHint() const override {
+    return slots_.CanHintSelectedOnce(hints().AnswerAt(slots_.selected()));
   }
+  void RevealHint() override { slots_.HintSelectedOnce(hints().AnswerAt(slots_.selected())); }
 
   const MarkerGrid grid_ = level().Grid();
   Slots slots_{[this] { AllowSubmit(slots_.full()); }};

@@ -59,11 +59,10 @@ class ContinuousWordsController : public TimedGame<ContinuousWordsData> {
 
   void OnSubmitButtonClicked() override { EndQuestion(ReadsAsAnswer(level(), field_->text())); }
 
-  bool RevealHint() override {
-    const std::string answer = hints().AnswerAt(0);
-    if (answer.empty() || std::exchange(hint_given_, true)) return false;
-    field_->SetText(answer);
-    return true;
+  bool HasHint() const override { return !hint_given_ && !hints().AnswerAt(0).empty(); }
+  void RevealHint() override {
+    hint_given_ = true;
+    field_->SetText(hints().AnswerAt(0));
   }
 
   InputField* field_ = nullptr;

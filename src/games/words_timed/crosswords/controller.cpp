@@ -32,9 +32,10 @@ class XWordsController : public TimedGame<XWordsData> {
     EndQuestion(DiagonalsAreRight(level(), slots_.letters()));
   }
 
-  bool RevealHint() override {
-    return slots_.HintSelectedOnce(hints().AnswerAt(slots_.selected()));
+  bool HasHint() const override {
+    return slots_.CanHintSelectedOnce(hints().AnswerAt(slots_.selected()));
   }
+  void RevealHint() override { slots_.HintSelectedOnce(hints().AnswerAt(slots_.selected())); }
 
   Slots slots_{[this] { AllowSubmit(slots_.full()); }};
 };

@@ -84,11 +84,13 @@ void TimedFrame::BuildButtons(Node& page, bool has_hints) {
   buttons_ = &page.AddRow(ui::kGap);
   if (has_hints) {
     const bool is_alone = rules_.submit == FrameRules::Submit::kNone;
-    auto& hint = buttons_->Add<ui::Button>(
+    hint_ = &buttons_->Add<ui::PricedButton>(
         {.name = "HintButton", .width = is_alone ? kLoneHintButtonWidth : kHintButtonWidth},
-        Tr("Hint"), [this] { GiveHint(); }, ui::kHint, "lightbulb");
+        Tr("Hint"), kHintPrice, [this] { GiveHint(); }, ui::kHint, "lightbulb");
     // Asking for help must not have a half-typed word judged.
-    hint.SetKeepsFocus();
+    hint_->SetKeepsFocus();
+    // What a hint is for follows the player's taps and keys, and the pieces that come in.
+    Listen(engine().input().delivered, [this] { OfferHint(); });
   }
   if (rules_.submit == FrameRules::Submit::kNone) return;
   submit_ = &buttons_->Add<ui::Button>({.name = "SubmitButton", .width = kFill}, Tr("Check"),
@@ -146,11 +148,13 @@ void TimedFrame::OpenQuestion() {
   }
   SetPhase(Phase::kPlaying);
   CreateQuestion();
+  OfferHint();
 }
 
 void TimedFrame::ShowPiece(Node& piece, int turn) {
   pieces_.emplace_back(&piece);
   ui::GrowIn(piece, kGrowInterval * static_cast<float>(turn));
+  OfferHint();
 }
 
 void TimedFrame::AllowSubmit(bool allowed) { submit_->SetEnabled(allowed); }
@@ -185,9 +189,16 @@ void TimedFrame::FadePlayArea(float opacity) {
 
 void TimedFrame::GiveHint() {
   if (StaticDatas::HintsInfo() < kHintPrice) return ShowStorePanel();
-  if (!RevealHint()) return ShowInfoPanel(rules_.hint_advice);
+  if (!HasHint()) return ShowInfoPanel(rules_.hint_advice);
+  RevealHint();
   Wallet::SpendHints(kHintPrice);
   PlayFeedback("Hint");
+  OfferHint();
+}
+
+void TimedFrame::OfferHint() {
+  // A press that finds nothing to show only says where to tap, and costs nothing.
+  if (hint_ != nullptr) hint_->Offer({.cost = playing() && HasHint() ? kHintPrice : 0});
 }
 
 void TimedFrame::ShowStorePanel() {

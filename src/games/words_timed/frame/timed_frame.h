@@ -14,6 +14,7 @@ class WalletBar;
 namespace ui {
 class Button;
 class Mark;
+class PricedButton;
 class Toast;
 }  // namespace ui
 }  // namespace nook
@@ -39,8 +40,10 @@ class TimedFrame : public Node {
 
   virtual int QuestionCount() const { return 1; }
   virtual void CreateQuestion() = 0;
-  /// Shows a hint, and returns whether there was one to show; only then is it paid for.
-  virtual bool RevealHint() { return false; }
+  /// Whether a hint would show something now; only then is it paid for.
+  virtual bool HasHint() const { return false; }
+  /// Shows the hint, when HasHint().
+  virtual void RevealHint() {}
   virtual void OnSubmitButtonClicked() {}
 
   /// Three columns, top to bottom. The board takes the room left, and is emptied between questions.
@@ -83,6 +86,8 @@ class TimedFrame : public Node {
   void FadePlayArea(float opacity);
 
   void GiveHint();
+  /// Tells the hint button what its next press costs.
+  void OfferHint();
   void ShowStorePanel();
   void HideStorePanel();
 
@@ -112,6 +117,7 @@ class TimedFrame : public Node {
   Node* board_ = nullptr;
   Node* footer_ = nullptr;
   Node* buttons_ = nullptr;
+  ui::PricedButton* hint_ = nullptr;
   ui::Button* submit_ = nullptr;
   ui::Mark* mark_ = nullptr;
   ui::Toast* info_ = nullptr;

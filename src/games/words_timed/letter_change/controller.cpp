@@ -90,12 +90,10 @@ class LetterChangeController : public TimedGame<LetterChangeLevelData> {
     EndQuestion(all_right);
   }
 
-  bool RevealHint() override {
-    const std::string answer = hints().OptionAt(question(), selected_);
-    if (answer.empty()) return false;
-    fields_[selected_]->SetText(answer);
+  bool HasHint() const override { return !hints().OptionAt(question(), selected_).empty(); }
+  void RevealHint() override {
+    fields_[selected_]->SetText(hints().OptionAt(question(), selected_));
     fields_[selected_]->EndEdit();
-    return true;
   }
 
   const WordList& words_ = Words();

@@ -57,11 +57,14 @@ class MarriedWithChildernController : public TimedGame<MarriedWithChildernData> 
     EndQuestion(IsChildName(couple(), Join(slots_.letters(), ""), names));
   }
 
-  bool RevealHint() override {
-    return slots_.HintEach({0, 1, 2, 3}, hints().OptionsAt(question()));
+  bool HasHint() const override {
+    return slots_.CanHintEach(name_slots_, hints().OptionsAt(question()));
   }
+  void RevealHint() override { slots_.HintEach(name_slots_, hints().OptionsAt(question())); }
 
   Slots slots_{[this] { CheckAnswer(); }};
+  /// A hint spells the whole name.
+  const std::vector<int> name_slots_{0, 1, 2, 3};
 };
 
 }  // namespace

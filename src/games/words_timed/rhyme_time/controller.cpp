@@ -53,9 +53,13 @@ class RymeTimeController : public TimedGame<RymeTimeData> {
     if (slots_.full()) EndQuestion(grid_.IsSolvedBy(slots_.letters()));
   }
 
-  bool RevealHint() override {
+  bool HasHint() const override {
     const int row = grid_.RowOfSlot(slots_.selected());
-    return slots_.HintEach(grid_.SlotsOfRow(row), hints().OptionsAt(row));
+    return slots_.CanHintEach(grid_.SlotsOfRow(row), hints().OptionsAt(row));
+  }
+  void RevealHint() override {
+    const int row = grid_.RowOfSlot(slots_.selected());
+    slots_.HintEach(grid_.SlotsOfRow(row), hints().OptionsAt(row));
   }
 
   const MarkerGrid grid_ = level().Grid();

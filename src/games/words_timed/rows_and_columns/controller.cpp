@@ -47,9 +47,10 @@ class RowsAndColumnsController : public TimedGame<RowsAndColomnsData> {
     EndQuestion(AllRowsAreWords(level(), slots_.letters(), words_));
   }
 
-  bool RevealHint() override {
-    return slots_.HintSelectedOnce(hints().AnswerAt(slots_.selected()));
+  bool HasHint() const override {
+    return slots_.CanHintSelectedOnce(hints().AnswerAt(slots_.selected()));
   }
+  void RevealHint() override { slots_.HintSelectedOnce(hints().AnswerAt(slots_.selected())); }
 
   const WordList& words_ = Words();
   Slots slots_{[this] { CheckAnswer(); }};

@@ -1,5 +1,8 @@
 #include "games/words_timed/volvograms/controller.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "games/words_timed/frame/timed_game.h"
@@ -27,7 +30,14 @@ class VolvogramsController : public TimedGame<VolvogramData> {
   int QuestionCount() const override { return 2; }
   bool is_table() const { return question() == 1; }
   void CreateQuestion() override { is_table() ? CreateTable() : CreateClue(); }
-  bool RevealHint() override { return is_table() ? GiveHintDropBox() : EnterAnswers(); }
+  bool HasHint() const override {
+    if (is_table()) return slots_.CanHintSelected(GridHint());
+    return selected_clue_ != hinted_clue_ &&
+           std::ranges::any_of(ClueHints(), [this](const std::string& answer) {
+             return Has(open_answers_, answer);
+           });
+  }
+  void RevealHint() override { is_table() ? GiveHintDropBox() : EnterAnswers(); }
 
   // --- The clues. ---
 
@@ -69,20 +79,21 @@ class VolvogramsController : public TimedGame<VolvogramData> {
     CreateClue();
   }
 
+  /// The hint's two answers to the clue in play.
+  std::array<std::string, 2> ClueHints() const {
+    return {hints().OptionAt(clue_, 0), hints().OptionAt(clue_, 1)};
+  }
+
   /// Enters those of the hint's first two answers that are still open.
-  bool EnterAnswers() {
-    if (selected_clue_ == hinted_clue_) return false;
+  void EnterAnswers() {
     const int clue = clue_;
-    bool entered = false;
-    for (const std::string& answer : {hints().OptionAt(clue, 0), hints().OptionAt(clue, 1)}) {
+    hinted_clue_ = selected_clue_;
+    for (const std::string& answer : ClueHints()) {
       if (clue_ != clue || !Has(open_answers_, answer)) continue;
       AnswerField& field = **std::ranges::find(fields_, false, &AnswerField::locked);
       field.SetText(answer);
       CheckAnswer(field);
-      entered = true;
     }
-    if (entered) hinted_clue_ = selected_clue_;
-    return entered;
   }
 
   // --- The grid. ---
@@ -110,9 +121,10 @@ class VolvogramsController : public TimedGame<VolvogramData> {
     if (slots_.full()) Log::Debug("wrong Formation");
   }
 
-  bool GiveHintDropBox() {
-    return slots_.HintSelected(hints().OptionAt(VolvogramData::kGridHints, slots_.selected()));
+  std::string GridHint() const {
+    return hints().OptionAt(VolvogramData::kGridHints, slots_.selected());
   }
+  void GiveHintDropBox() { slots_.HintSelected(GridHint()); }
 
   int clue_ = 0;
   int selected_clue_ = 0;

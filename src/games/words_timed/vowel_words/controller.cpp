@@ -62,13 +62,13 @@ class VowelWordsController : public TimedGame<VowelWordsData> {
     });
   }
 
-  bool RevealHint() override {
-    const std::string answer = hints().OptionAt(question(), selected_);
-    if (answer.empty() || hinted_ == selected_) return false;
+  bool HasHint() const override {
+    return hinted_ != selected_ && !hints().OptionAt(question(), selected_).empty();
+  }
+  void RevealHint() override {
     hinted_ = selected_;
-    fields_[selected_]->SetText(answer);
+    fields_[selected_]->SetText(hints().OptionAt(question(), selected_));
     MarkEdited(selected_);
-    return true;
   }
 
   std::vector<AnswerField*> fields_;

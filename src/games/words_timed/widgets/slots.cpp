@@ -56,13 +56,22 @@ bool Slots::full() const { return std::ranges::all_of(slots_, &DropItemControlle
 bool Slots::HintSelected(const std::string& text) { return HintEach({selected()}, {text}); }
 
 bool Slots::HintSelectedOnce(const std::string& text) {
-  if (last_hinted_ == selected() || !HintSelected(text)) return false;
+  if (!CanHintSelectedOnce(text)) return false;
+  HintSelected(text);
   last_hinted_ = selected();
   return true;
 }
 
+bool Slots::CanHintSelectedOnce(const std::string& text) const {
+  return last_hinted_ != selected() && CanHintSelected(text);
+}
+
+bool Slots::CanHintEach(const std::vector<int>& numbers, const Texts& texts) {
+  return !numbers.empty() && texts.size() >= numbers.size() && !Has(texts, "");
+}
+
 bool Slots::HintEach(const std::vector<int>& numbers, const Texts& texts) {
-  if (numbers.empty() || texts.size() < numbers.size() || Has(texts, "")) return false;
+  if (!CanHintEach(numbers, texts)) return false;
   for (int i = 0; i < Count(numbers); ++i) slots_[numbers[i]]->ShowHint(texts[i]);
   return true;
 }

@@ -43,11 +43,15 @@ class Slots {
   int selected() const { return touched_.value_or(0); }
   bool any_touched() const { return touched_.has_value(); }
 
-  // These show hints, and return whether there was anything to show.
+  // These show hints, and return whether there was anything to show. Each Can...() says so
+  // beforehand.
   bool HintSelected(const std::string& text);
+  bool CanHintSelected(const std::string& text) const { return !text.empty(); }
   /// Refuses the slot that had the last hint.
   bool HintSelectedOnce(const std::string& text);
+  bool CanHintSelectedOnce(const std::string& text) const;
   bool HintEach(const std::vector<int>& numbers, const Texts& texts);
+  static bool CanHintEach(const std::vector<int>& numbers, const Texts& texts);
 
  private:
   /// A slot was touched: it lights up, and is the one for the next hint.

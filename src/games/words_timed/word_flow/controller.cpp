@@ -57,9 +57,15 @@ class WordFlowController : public TimedGame<WordFlowData> {
     if (slots_.full()) EndQuestion(AllFlowWordsExist(level(), slots_.letters(), words_));
   }
 
-  bool RevealHint() override {
+  bool HasHint() const override {
+    return slots_.any_touched() && slots_.CanHintSelected(SelectedHint());
+  }
+  void RevealHint() override { slots_.HintSelected(SelectedHint()); }
+  /// Asked while the slots are still being laid out, too.
+  std::string SelectedHint() const {
+    if (!IsIndex(hint_places_, slots_.selected())) return {};
     const auto [word, letter] = hint_places_[slots_.selected()];
-    return slots_.any_touched() && slots_.HintSelected(hints().OptionAt(word, letter));
+    return hints().OptionAt(word, letter);
   }
 
   const WordList& words_ = Words();

@@ -38,7 +38,10 @@ class WordsinWordsController : public TimedGame<WordsinWordsData> {
     if (gaps_.full()) EndQuestion(MostRowsAreRight(level(), gaps_.letters()));
   }
 
-  bool RevealHint() override { return gaps_.HintSelectedOnce(hints().AnswerAt(gaps_.selected())); }
+  bool HasHint() const override {
+    return gaps_.CanHintSelectedOnce(hints().AnswerAt(gaps_.selected()));
+  }
+  void RevealHint() override { gaps_.HintSelectedOnce(hints().AnswerAt(gaps_.selected())); }
 
   Slots gaps_{[this] { CheckAnswer(); }};
 };

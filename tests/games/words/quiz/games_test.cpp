@@ -5,6 +5,7 @@
 #include "core/hud/hud_controller.h"
 #include "core/kits/timers.h"
 #include "core/score/user_score_data_base.h"
+#include "core/settings/static_datas.h"
 #include "games/words/half_words/level.h"
 #include "games/words/hidden_alphabets/controller.h"
 #include "games/words/love_hate/level.h"
@@ -138,6 +139,29 @@ TEST_F(WordQuiz, ATimeOutWithAWrongPairInFlightTakesOneLifeAndNoMoreTaps) {
     AwaitGameOver(driver);
     driver.Wait(5);
     EXPECT_EQ(Stored("Lives"), 24) << game;
+  }
+}
+
+TEST_F(WordQuiz, TheHintButtonShowsAPriceOnlyWhileItsPressPaysOne) {
+  struct Case {
+    const char* game;
+    /// After a right pair: half words charge for the next pair's hint, love-hate never again.
+    const char* after_a_pair;
+  };
+  for (const Case& test : {Case{kHalfWords, "Hint · 25"}, Case{kLoveHate, "Hint"}}) {
+    Play(test.game);
+    const int paid = StaticDatas::HintsInfo() - 25;
+    EXPECT_EQ(driver.TextOf("Hint"), "Hint · 25") << test.game;
+    Hint();
+    EXPECT_FALSE(driver.CanTap("Hint")) << test.game;
+    AwaitQuestion(driver);
+    EXPECT_EQ(driver.TextOf("Hint"), "Hint") << test.game;
+    Hint();
+    AwaitQuestion(driver);
+    EXPECT_EQ(StaticDatas::HintsInfo(), paid) << test.game;
+    TapRight(2);
+    AwaitQuestion(driver);
+    EXPECT_EQ(driver.TextOf("Hint"), test.after_a_pair) << test.game;
   }
 }
 
