@@ -40,7 +40,7 @@ class G3BoardManager final : public GameScreen {
   void OnLineChanged(int color, LineChange change);
   void RefreshBoard();
   void PlayHandAnimation();
-  Step ShowVictory();
+  Step ShowVictory(bool is_new_highest);
 
   Hub& hub_;
   G3BoardGenerator model_;

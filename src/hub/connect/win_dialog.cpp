@@ -1,7 +1,9 @@
 #include "hub/connect/win_dialog.h"
 
+#include "engine/services/store.h"
 #include "engine/widgets/effects.h"
 #include "hub/connect/controller.h"
+#include "hub/connect/map_data.h"
 #include "hub/widgets/flourishes.h"
 #include "ui/ui.h"
 
@@ -11,6 +13,19 @@ namespace {
 constexpr int kExperiencePerColor = 10;
 
 }  // namespace
+
+bool G3WinDialog::RecordWin(Hub& hub, const LevelModel& level) {
+  const bool is_new_highest = level.ID > hub.player.GetScoreRecord(GameId::kConnect);
+  G3MapData(hub).SaveScore(level);
+  hub.player.SetSavedGameID(GameId::kNone);
+  hub.player.SetFirstFinishGame();
+  if (is_new_highest) {
+    hub.player.AddDiamond(level.Award);
+    hub.player.AddExp(kExperiencePerColor * level.Target);
+  }
+  hub.store.Flush();
+  return is_new_highest;
+}
 
 G3WinDialog::G3WinDialog(Hub& hub, G3BoardManager& screen, const LevelModel& level,
                          bool is_show_award)
@@ -34,15 +49,7 @@ G3WinDialog::G3WinDialog(Hub& hub, G3BoardManager& screen, const LevelModel& lev
       .SetSound("");
 }
 
-/// The award comes now, so that the dialog of a level it brings opens over this one.
-void G3WinDialog::OnStart() {
-  hub_.player.SetSavedGameID(GameId::kNone);
-  hub_.player.SetFirstFinishGame();
-  PlayConfetti(*this, WorldPosition());
-  if (!is_show_award_) return;
-  hub_.player.AddDiamond(level_.Award);
-  hub_.player.AddExp(kExperiencePerColor * level_.Target);
-}
+void G3WinDialog::OnStart() { PlayConfetti(*this, WorldPosition()); }
 
 bool G3WinDialog::OnClickNext() {
   if (!screen_.StartLevel(level_.Next)) return false;
