@@ -145,8 +145,7 @@ void G3BoardManager::OnLineChanged(int color, LineChange change) {
   PlayHandAnimation();
   if (!model_.board().CheckIsVictory()) return;
   // The win is this move's: the wave and the dialog that follow only show it.
-  const bool is_new_highest = G3WinDialog::RecordWin(hub_, *model_.record());
-  victory_ = Run(ShowVictory(is_new_highest));
+  victory_ = Run(ShowVictory(G3WinDialog::RecordWin(hub_, *model_.record())));
 }
 
 void G3BoardManager::RefreshBoard() {
@@ -167,14 +166,14 @@ void G3BoardManager::PlayHandAnimation() {
   finger_->Trace(strokes.front().to, {strokes.begin() + 1, strokes.end()}, kHandRestSeconds);
 }
 
-Step G3BoardManager::ShowVictory(bool is_new_highest) {
+Step G3BoardManager::ShowVictory(G3WinDialog::Award award) {
   is_victory_ = true;
   view_->ShowFinger(0, {});
   PlaySfx("sound_eff_star_2");
   co_await view_->PlayWave();
 
   hub_.dialogs.show<G3WinDialog>(DialogManager::BackKey::kIgnored, hub_, *this, *model_.record(),
-                                 is_new_highest);
+                                 award);
 }
 
 }  // namespace nook::hub

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hub/connect/board_generator.h"
+#include "hub/connect/win_dialog.h"
 #include "hub/game_screen.h"
 #include "hub/hub.h"
 
@@ -40,7 +41,7 @@ class G3BoardManager final : public GameScreen {
   void OnLineChanged(int color, LineChange change);
   void RefreshBoard();
   void PlayHandAnimation();
-  Step ShowVictory(bool is_new_highest);
+  Step ShowVictory(G3WinDialog::Award award);
 
   Hub& hub_;
   G3BoardGenerator model_;

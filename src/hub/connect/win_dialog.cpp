@@ -14,27 +14,22 @@ constexpr int kExperiencePerColor = 10;
 
 }  // namespace
 
-bool G3WinDialog::RecordWin(Hub& hub, const LevelModel& level) {
-  const bool is_new_highest = level.ID > hub.player.GetScoreRecord(GameId::kConnect);
+G3WinDialog::Award G3WinDialog::RecordWin(Hub& hub, const LevelModel& level) {
+  Award award{.is_shown = level.ID > hub.player.GetScoreRecord(GameId::kConnect)};
   G3MapData(hub).SaveScore(level);
   hub.player.SetSavedGameID(GameId::kNone);
   hub.player.SetFirstFinishGame();
-  if (is_new_highest) {
+  if (award.is_shown) {
     hub.player.AddDiamond(level.Award);
-    hub.player.AddExp(kExperiencePerColor * level.Target);
+    award.is_level_up = hub.player.AddExp(kExperiencePerColor * level.Target, /*announce=*/false);
   }
   hub.store.Flush();
-  return is_new_highest;
+  return award;
 }
 
-G3WinDialog::G3WinDialog(Hub& hub, G3BoardManager& screen, const LevelModel& level,
-                         bool is_show_award)
-    : HubDialog("🎉", "Level complete!"),
-      hub_(hub),
-      screen_(screen),
-      level_(level),
-      is_show_award_(is_show_award) {
-  if (is_show_award) {
+G3WinDialog::G3WinDialog(Hub& hub, G3BoardManager& screen, const LevelModel& level, Award award)
+    : HubDialog("🎉", "Level complete!"), hub_(hub), screen_(screen), level_(level), award_(award) {
+  if (award.is_shown) {
     Node& award = body().AddRow(ui::kGap, {.name = "panel_award"});
     AddFigure(award, "Gems", fmt::format("+ {}", level.Award));
     AddFigure(award, "Experience", fmt::format("+ {}", kExperiencePerColor * level.Target));
@@ -49,7 +44,10 @@ G3WinDialog::G3WinDialog(Hub& hub, G3BoardManager& screen, const LevelModel& lev
       .SetSound("");
 }
 
-void G3WinDialog::OnStart() { PlayConfetti(*this, WorldPosition()); }
+void G3WinDialog::OnStart() {
+  PlayConfetti(*this, WorldPosition());
+  if (award_.is_level_up) hub_.events.AddExpHandle.Emit(true);
+}
 
 bool G3WinDialog::OnClickNext() {
   if (!screen_.StartLevel(level_.Next)) return false;
