@@ -70,7 +70,7 @@ void PopUpWin::BuildRankBar() {
 
 void PopUpWin::RecordWin(bool first_win) {
   const float from = LoadProgress();
-  gain_ = Gain{from, from, false};
+  gain_ = Gain{.from = from, .to = from, .first_win = first_win};
   if (!first_win) return;
   gain_->to = from + kProgressAdd;
   gain_->rank_rose = gain_->to >= 1;
@@ -130,7 +130,7 @@ void PopUpWin::CheckForGift(const Gain& gain) {
   progress_bar_->SetFill(gain.from);
   const int rank = StaticDatas::PlayerRank();
   ShowRank(gain.rank_rose ? rank - 1 : rank);
-  if (gain.to == gain.from) {
+  if (!gain.first_win) {
     ScaleBtn();
     gift_.Offer();
     return;

@@ -41,6 +41,7 @@ class PopUpWin : public Node {
   struct Gain {
     float from = 0;
     float to = 0;
+    bool first_win = false;
     bool rank_rose = false;
   };
 
