@@ -94,6 +94,8 @@ void QuitAfterWin(const Run& run, Driver& driver) {
       if (ValueOr(before, place) != value) places.push_back(place);
     }
   }
+  // A check of nothing would pass for any game.
+  if (places.empty()) throw Failure("the win stored nothing");
   std::ranges::sort(places);
   const auto [end, _] = std::ranges::unique(places);
   places.erase(end, places.end());
