@@ -133,6 +133,12 @@ int FindWinningInput(const std::string& folder, const std::string& name, int lev
   const playtest::TemporaryFolder copy;
   std::filesystem::copy(folder, copy.path(), std::filesystem::copy_options::recursive);
   Driver driver({.user_folder = copy.path(), .seed = seed});
+  int frames_left = kToTheEnd;
+  driver.tick = [&frames_left](Engine& engine, float seconds) {
+    if (--frames_left < 0)
+      throw Failure(fmt::format("the bot found no win in {} frames", kToTheEnd));
+    engine.Tick(seconds);
+  };
   driver.Open(name, level);
   const int winning_input = playtest::PlayToWinScreen(driver);
   driver.Quit();
