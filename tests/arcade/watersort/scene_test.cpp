@@ -72,6 +72,17 @@ TEST_F(WaterSortScene, ATubeThatIsStillGrowingIsNotPouredInto) {
   EXPECT_TRUE(board().holders()[0]->IsPending());
 }
 
+TEST_F(WaterSortScene, ARestartInTheMiddleOfAPourCancelsIt) {
+  const Tubes tubes{{0, 0, 0}, {0}, {1}, {1}};
+  Play(tubes);
+  Tap({1, 0});
+  driver.Wait(0.9f);
+  driver.Tap("Restart");
+  driver.Wait(4);
+  EXPECT_EQ(board().Contents(), tubes);
+  EXPECT_EQ(board().CurrentState(), State::Playing);
+}
+
 // The tap that starts the sorting pour wins: the level is stored before its liquid has moved, and
 // nothing can take the win back.
 TEST_F(WaterSortScene, TheWinIsStoredAtTheTapThatStartsTheLastPour) {
