@@ -38,6 +38,39 @@ TEST_F(AssessmentTest, TheCountdownTakesFourSecondsAndRestartBeginsAfresh) {
   driver_.UntilScene(kMainMenuScene);
 }
 
+// A run that can only end complete has its flag from the input that decides it on, and not an input
+// sooner: a player who leaves in the pause before the result panel keeps it. These runs end by an
+// answer, by a tap on a passing word, and by a reflex.
+TEST(AssessmentFlag, IsStoredByTheInputThatDecidesTheRun) {
+  struct Case {
+    const char* module;
+    Flag flag;
+  };
+  for (const auto& [module, flag] : {Case{kArithmeticModule, kReasoning.flag(2)},
+                                     {kWordListModule, kAttention.flag(2)},
+                                     {kReactionModule, kReaction.flag(0)}}) {
+    int deciding_input = 0;
+    {
+      Driver whole;
+      const Connection watch = whole.checkpoint_reached.Connect([&](const std::string& moment) {
+        if (moment == "end" && deciding_input == 0) deciding_input = whole.inputs();
+      });
+      whole.Open(module);
+      whole.Solve();
+    }
+    // A tap or a key is two inputs, a press and a release; the first pair stops at the one before.
+    for (const int inputs : {deciding_input - 2, deciding_input}) {
+      Driver cut;
+      cut.Open(module);
+      cut.StopAtInput(inputs, true);
+      EXPECT_THROW(cut.Solve(), Stopped) << module;
+      cut.Quit();
+      cut.Start();
+      EXPECT_EQ(flag.IsDone(), inputs == deciding_input) << module << " after input " << inputs;
+    }
+  }
+}
+
 TEST_F(AssessmentTest, ADoubleTapOnOkDoesNotSkipTheNextInstruction) {
   driver_.Open(kAlphabetModule);
   driver_.UntilReady("Btn_OK");

@@ -36,6 +36,12 @@ struct Target {
   std::optional<Vec2> point;
 };
 
+/// Thrown once play has reached the input at which Driver::StopAtInput asked it to end.
+class Stopped : public std::exception {
+ public:
+  const char* what() const noexcept override { return "the play was stopped at an input"; }
+};
+
 enum class VideoOutcome { kEarned, kClosed, kFailed };
 
 struct DriverOptions {
@@ -44,6 +50,9 @@ struct DriverOptions {
   uint64_t seed = 1;
   /// Of the window, in pixels.
   Vec2 size{540, 960};
+  /// As in the player's program: saves wait for the disk, on a thread of their own, and sounds go
+  /// to the sound device.
+  bool for_player = false;
 };
 
 /// Runs the real program without a display, on a virtual clock, and plays it through input events.
@@ -140,6 +149,11 @@ class Driver {
   void Key(nook::Key key);
   /// Taps a field, deletes what it holds and types; Key(Key::kEnter) then ends the edit.
   void Fill(const Target& field, std::string_view text);
+  /// How many input events have been posted since the driver was made.
+  int inputs() const;
+  /// Ends the play with a Stopped as the input after the `count`-th is about to be posted; with
+  /// `right_after`, already once the frame that handles the `count`-th has run.
+  void StopAtInput(int count, bool right_after);
 
   // --- Looking. ---
 
@@ -217,7 +231,9 @@ class Driver {
   /// Where to touch the target, after scrolling it into view.
   Vec2 Aim(const Target& target);
   void ScrollIntoView(const Node& target);
+  /// Both count the event; Post then lets a frame handle it.
   void Post(InputEvent event);
+  void Send(InputEvent event);
 
   std::unique_ptr<State> state_;
 };

@@ -28,6 +28,7 @@ GW_GAME_PLAY::GW_GAME_PLAY(GameManager& game, Action back_to_level_select)
       kRankBar, [this] { NextLevelOnLinePuzzle(); }, back_to_level_select_, "arrow_back");
   store_ = &Add<StoreController>();
   Listen(board_->won, [this] {
+    popup_win_->RecordWin(game_.SaveGame(pack_, level_));
     PlayConfetti(*this, board_->WorldPosition());
     pending_ = After(kWinPopupDelay, [this] { ShowWinPopup(); });
   });
@@ -108,6 +109,6 @@ void GW_GAME_PLAY::Hint() {
   }
 }
 
-void GW_GAME_PLAY::ShowWinPopup() { popup_win_->GameWin(level_, game_.SaveGame(pack_, level_)); }
+void GW_GAME_PLAY::ShowWinPopup() { popup_win_->GameWin(level_); }
 
 }  // namespace nook::arcade::oneline

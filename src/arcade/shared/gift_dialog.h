@@ -4,14 +4,20 @@
 
 namespace nook::arcade {
 
-/// The gift for a new rank: some hints, or twice as many for a video. It pays once a showing.
+/// The gift for a new rank: some hints, or twice as many for a video. A new rank owes its gift at
+/// once, in the store, so that a gift left unclaimed is offered again, and each is paid once.
 class GamePlayPriceDialog : public ui::Dialog {
  public:
   static constexpr int kHintAmount = 25;
 
   GamePlayPriceDialog();
 
-  void Show(int rank);
+  /// Gifts earned and not yet paid.
+  static int Owed();
+  static void Owe();
+
+  /// Opens for the first gift owed, if any, and says whether it did.
+  bool Offer();
 
  private:
   void OnClaimButtonClicked() { Pay(kHintAmount); }

@@ -4,6 +4,7 @@
 #include "core/economy/wallet_bar.h"
 #include "core/helpers/numbers.h"
 #include "core/settings/static_datas.h"
+#include "engine/services/store.h"
 #include "ui/toast.h"
 #include "ui/ui.h"
 
@@ -44,7 +45,6 @@ PopUpWin::PopUpWin(RankBar bar, Action on_next_level, Action on_leave, std::stri
                          std::move(leave_icon));
   BuildRankBar();
   BuildButtons();
-  Listen(engine().backgrounded, [this] { StoreGain(); });
 }
 
 void PopUpWin::BuildButtons() {
@@ -68,11 +68,26 @@ void PopUpWin::BuildRankBar() {
   row.Add<Emoji>("🎁", kGiftSize);
 }
 
-void PopUpWin::GameWin(int level, bool first_win) {
+void PopUpWin::RecordWin(bool first_win) {
+  const float from = LoadProgress();
+  gain_ = Gain{.from = from, .to = from, .first_win = first_win};
+  if (!first_win) return;
+  gain_->to = from + kProgressAdd;
+  gain_->rank_rose = gain_->to >= 1;
+  if (gain_->rank_rose) {
+    StaticDatas::SetPlayerRank(SaturatedSum(StaticDatas::PlayerRank(), 1));
+    GamePlayPriceDialog::Owe();
+  }
+  bar_.store(gain_->rank_rose ? 0 : gain_->to);
+  engine().store().Flush();
+}
+
+void PopUpWin::GameWin(int level) {
   ++count_;
   dialog_.SetTitle(fmt::format("Level {} complete!", level));
   ShowActiveDialog();
-  CheckForGift(first_win);
+  if (!gain_) RecordWin(false);
+  CheckForGift(*std::exchange(gain_, std::nullopt));
 }
 
 void PopUpWin::ShowActiveDialog() {
@@ -100,7 +115,6 @@ void PopUpWin::ShowHud(bool show) {
 
 void PopUpWin::Hide() {
   show_board_button_->SetActive(false);
-  StoreGain();
   progress_bar_->KillTweens();
   dialog_.Close();
 }
@@ -112,43 +126,28 @@ float PopUpWin::LoadProgress() const {
   return 0;
 }
 
-void PopUpWin::CheckForGift(bool first_win) {
-  const float progress = LoadProgress();
-  progress_bar_->SetFill(progress);
-  ShowRank();
-  if (!first_win) return ScaleBtn();
-
-  const float reached = progress + kProgressAdd;
-  const bool rank_rises = reached >= 1;
+void PopUpWin::CheckForGift(const Gain& gain) {
+  progress_bar_->SetFill(gain.from);
   const int rank = StaticDatas::PlayerRank();
-  unstored_gain_ = rank_rises ? Gain{SaturatedSum(rank, 1), 0} : Gain{rank, reached};
-  progress_bar_->FillTo(reached, kBarSeconds).Delay(kBarDelay).OnComplete([this, rank_rises] {
-    OnBarFilled(rank_rises);
+  ShowRank(gain.rank_rose ? rank - 1 : rank);
+  if (!gain.first_win) {
+    ScaleBtn();
+    gift_.Offer();
+    return;
+  }
+  progress_bar_->FillTo(gain.to, kBarSeconds).Delay(kBarDelay).OnComplete([this, gain] {
+    OnBarFilled(gain.rank_rose);
   });
 }
 
 void PopUpWin::OnBarFilled(bool rank_rose) {
-  StoreGain();
+  ShowRank(StaticDatas::PlayerRank());
   ScaleBtn();
-  if (rank_rose) GiveGift();
+  if (rank_rose) PlaySound("CorrectScore");
+  gift_.Offer();
 }
 
-void PopUpWin::GiveGift() {
-  ShowRank();
-  gift_.Show(StaticDatas::PlayerRank());
-  PlaySound("CorrectScore");
-}
-
-void PopUpWin::StoreGain() {
-  const std::optional<Gain> gain = std::exchange(unstored_gain_, std::nullopt);
-  if (!gain) return;
-  StaticDatas::SetPlayerRank(gain->rank);
-  bar_.store(gain->progress);
-}
-
-void PopUpWin::ShowRank() {
-  rank_label_->SetText(fmt::format("Rank {}", StaticDatas::PlayerRank()));
-}
+void PopUpWin::ShowRank(int rank) { rank_label_->SetText(fmt::format("Rank {}", rank)); }
 
 void PopUpWin::ScaleBtn() {
   GrowIn(*watch_ads_button_, 0, kButtonSeconds);

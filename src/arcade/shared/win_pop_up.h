@@ -15,12 +15,19 @@ struct RankBar {
 
 /// The end of a level: the rank bar, which gains a fifth for each first win and brings a gift when
 /// it is full, a video for hints, and the way to the next level, every fourth time through an ad.
+///
+/// A win's gain is stored at the winning move (RecordWin); the pop-up that follows only shows it,
+/// so that a player who leaves in the celebration loses nothing.
 class PopUpWin : public Node {
  public:
   /// `on_leave` is the button at the top left, which shows `leave_icon`, and the back key.
   PopUpWin(RankBar bar, Action on_next_level, Action on_leave, std::string leave_icon);
 
-  void GameWin(int level, bool first_win);
+  /// Stores what the win earns: a first win moves the bar on, and a full bar raises the rank and
+  /// owes its gift.
+  void RecordWin(bool first_win);
+  /// Shows the last win recorded, and offers any gift still owed.
+  void GameWin(int level);
   /// The page for a lost level, whose only way on is the way out.
   void GameLoose();
   void Hide();
@@ -29,17 +36,13 @@ class PopUpWin : public Node {
   void MiniMizePanel() { ShowHud(false); }
   void ShowHud(bool show);
 
- protected:
-  // However the player leaves while the bar is still moving, its gain is theirs.
-  void OnDisable() override { StoreGain(); }
-  void OnDestroy() override { StoreGain(); }
-  void OnQuit() override { StoreGain(); }
-
  private:
-  /// What a first win comes to.
+  /// How the bar moves for the win recorded last.
   struct Gain {
-    int rank = 0;
-    float progress = 0;
+    float from = 0;
+    float to = 0;
+    bool first_win = false;
+    bool rank_rose = false;
   };
 
   void BuildRankBar();
@@ -47,11 +50,9 @@ class PopUpWin : public Node {
   /// Opens the dialog with its two buttons in a random order, and not yet grown in.
   void ShowActiveDialog();
   float LoadProgress() const;
-  void CheckForGift(bool first_win);
+  void CheckForGift(const Gain& gain);
   void OnBarFilled(bool rank_rose);
-  void GiveGift();
-  void StoreGain();
-  void ShowRank();
+  void ShowRank(int rank);
   void ScaleBtn();
   void OnNextLevelButtonClicked();
 
@@ -67,7 +68,7 @@ class PopUpWin : public Node {
   ui::Button* next_level_button_ = nullptr;
   ui::Button* show_board_button_ = nullptr;
 
-  std::optional<Gain> unstored_gain_;
+  std::optional<Gain> gain_;
   /// Wins since the last ad.
   int count_ = 0;
 };

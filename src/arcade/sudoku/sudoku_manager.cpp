@@ -181,13 +181,7 @@ Color SudokuManager::BackgroundOf(int cell, bool clashes) const {
 void SudokuManager::EndSequence() {
   sequence_.Kill();
   revealing_ = false;
-  RecordWin();
   for (int cell = 0; cell < kCellCount; ++cell) grid_.block(cell).CancelFlash();
-}
-
-void SudokuManager::RecordWin() {
-  if (unrecorded_win_) settings_.RecordTime(unrecorded_win_->mode, unrecorded_win_->seconds);
-  unrecorded_win_.reset();
 }
 
 void SudokuManager::BlockAnimUpperBg(int cell) {
@@ -208,7 +202,8 @@ Step SudokuManager::PlayNewGameAnimation() {
 Step SudokuManager::ShowGameOverPopup() {
   const Win win{settings_.GameMode(), settings_.GameTime()};
   const int centre = board_.CurrentSelected().value_or(0);
-  unrecorded_win_ = win;
+  // The best time is the winning digit's; the ripple and the dialog only show it.
+  settings_.RecordTime(win.mode, win.seconds);
   revealing_ = false;
   settings_.SetGamePause(true);
   board_.DeSelectAll();
@@ -218,7 +213,6 @@ Step SudokuManager::ShowGameOverPopup() {
     }
     co_await Wait(kRippleStepSeconds);
   }
-  RecordWin();
   co_await Wait(kWinDialogDelay);
   PlaySound("GameWin");
   won.Emit(win.mode, win.seconds);

@@ -69,7 +69,6 @@ class SudokuManager : public FitBox {
   Color BackgroundOf(int cell, bool clashes) const;
 
   void EndSequence();
-  void RecordWin();
   void BlockAnimUpperBg(int cell);
   Step PlayNewGameAnimation();
   Step ShowGameOverPopup();
@@ -85,7 +84,6 @@ class SudokuManager : public FitBox {
   /// The reveal or the win sequence; starting one ends the other.
   Task sequence_;
   bool revealing_ = false;
-  std::optional<Win> unrecorded_win_;
 };
 
 }  // namespace nook::arcade::sudoku

@@ -33,6 +33,10 @@ UIManager::UIManager()
         &mode_screen_.AddMode(NameOf(mode), [this, mode] { ShowLevels(mode); }));
   }
   mode_screen_.SetActive(false);
+  Listen(game_play_panel_.board().LevelWon, [this] {
+    const int level = game_play_panel_.board().level().no;
+    win_pop_up_.RecordWin(resources_.CompleteLevel(mode_, level));
+  });
   Listen(game_play_panel_.board().LevelCompleted, [this] { Run(CelebrateWin()); });
 }
 
@@ -76,8 +80,7 @@ Step UIManager::CelebrateWin() {
   co_await Wait(kWinEffectDelay);
   PlayConfetti(*this, WorldPosition());
   co_await Wait(kWinEffectSeconds);
-  const int level = game_play_panel_.board().level().no;
-  win_pop_up_.GameWin(level, resources_.CompleteLevel(mode_, level));
+  win_pop_up_.GameWin(game_play_panel_.board().level().no);
 }
 
 void UIManager::LoadNextLevel() {

@@ -6,7 +6,7 @@
 
 namespace nook::arcade::watersort {
 
-/// The board with its controls. They do nothing between a win and its pop-up, which records it.
+/// The board with its controls. They do nothing between a win and its pop-up.
 class GamePlayPanel : public ShowHidable {
  public:
   explicit GamePlayPanel(const Action& on_back);

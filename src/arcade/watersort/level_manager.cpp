@@ -51,6 +51,7 @@ void LevelManager::LoadDataAndLoadLevel(LoadGameData data) {
 void LevelManager::RemoveAllHolder() {
   DestroyChildren();
   holders_.clear();
+  pours_.clear();
   engine().audio().Stop("water");
 }
 
@@ -80,24 +81,40 @@ void LevelManager::OnClickHolder(Holder& tapped) {
   const auto found = std::ranges::find_if(holders_, &Holder::IsPending);
   Holder* lifted = found == holders_.end() ? nullptr : *found;
   if (lifted != nullptr && lifted != &tapped && PourAmount(lifted->units(), tapped.units()) > 0) {
-    lifted->Run(
-        lifted->MoveAndTransferLiquid(&tapped, [this, &tapped] { CheckAndGameOver(tapped); }));
+    pours_.push_back({lifted, &tapped});
+    lifted->Run(lifted->MoveAndTransferLiquid(&tapped, [this, lifted, &tapped] {
+      std::erase_if(pours_, [lifted](const RunningPour& pour) { return pour.from == lifted; });
+      CheckAndGameOver(tapped);
+    }));
+    // The win is this tap's, though its liquid has yet to move: leaving now loses nothing.
+    if (IsSorted(ContentsAfterPours())) OverTheGame();
     return;
   }
   if (lifted != nullptr) lifted->ClearPending();
   if (lifted != &tapped && !tapped.units().empty()) tapped.StartPending();
 }
 
+std::vector<Tube> LevelManager::ContentsAfterPours() const {
+  std::vector<Tube> tubes = Contents();
+  const auto index = [this](const Holder* holder) {
+    return static_cast<size_t>(std::ranges::find(holders_, holder) - holders_.begin());
+  };
+  for (const RunningPour& pour : pours_)
+    watersort::Pour(tubes[index(pour.from)], tubes[index(pour.to)]);
+  return tubes;
+}
+
 void LevelManager::CheckAndGameOver(Holder& target) {
   target.PlayCompleteAnimation();
-  if (IsSorted(Contents())) OverTheGame();
+  if (state_ != State::Over || !pours_.empty()) return;
+  PlaySound("LevelComplete");
+  LevelCompleted.Emit();
 }
 
 void LevelManager::OverTheGame() {
   if (state_ != State::Playing) return;
-  PlaySound("LevelComplete");
   state_ = State::Over;
-  LevelCompleted.Emit();
+  LevelWon.Emit();
 }
 
 }  // namespace nook::arcade::watersort

@@ -25,6 +25,9 @@ class LevelManager : public FitBox {
   /// What each tube holds now.
   std::vector<Tube> Contents() const;
 
+  /// At the tap that starts the pour which sorts the board: the win is decided, and taps end.
+  Signal<> LevelWon;
+  /// When that pour, and any other still running, has landed.
   Signal<> LevelCompleted;
 
  protected:
@@ -34,11 +37,20 @@ class LevelManager : public FitBox {
   void AddHolder(Node& rack, Vec2 position, const Tube& units);
   void OnClickHolder(Holder& tapped);
   void CheckAndGameOver(Holder& target);
+  /// What the tubes will hold once every running pour has landed.
+  std::vector<Tube> ContentsAfterPours() const;
   void OverTheGame();
+
+  struct RunningPour {
+    const Holder* from;
+    const Holder* to;
+  };
 
   LoadGameData data_;
   State state_ = State::None;
   std::vector<Holder*> holders_;
+  /// Pours whose liquid has not yet moved. Taps never reach a tube in a pour, so no two share one.
+  std::vector<RunningPour> pours_;
 };
 
 /// Where the middles of `count` tubes stand, and the size of the board round them.

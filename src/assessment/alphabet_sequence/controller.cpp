@@ -62,6 +62,7 @@ void AlphabetSequnceController::ShowNextAlphabet(char letter) {
 void AlphabetSequnceController::OnCheckButtonClicked() {
   if (sequence_.CheckComplete()) return;
   entries_.push_back({sequence_.checkAnswer(current_alphabet_), stopwatch_.Read()});
+  if (sequence_.CheckComplete()) StoreCompletion();
   // Shows which letter the press fell on, but not whether it was right.
   card_.SetColor(ui::Tile::kGiven);
   PlaySound(ui::kTapSound);

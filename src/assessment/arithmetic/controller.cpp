@@ -31,6 +31,7 @@ Step MathCalculationController::StartTest() {
   ShowHelpPanel(true);
   while (walk_.item()) {
     co_await AskItem();
+    if (!walk_.item() && !walk_.failed()) StoreCompletion();
     if (!walk_.failed()) co_await Wait(kNextItemDelay);
   }
   if (walk_.failed()) {

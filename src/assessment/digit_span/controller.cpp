@@ -69,6 +69,7 @@ Step NumberForwardBackwardController::StartTest() {
   while (staircase_.IsOnTable()) {
     co_await ShowWord(staircase_.digits());
     ScoreAnswer();
+    if (!staircase_.IsOnTable()) StoreCompletion();
     co_await Wait(kNextItemDelay);
   }
   ShowScorePanel();

@@ -2,6 +2,7 @@
 
 #include "core/kits/count_down_controller.h"
 #include "core/settings/static_datas.h"
+#include "engine/services/store.h"
 #include "ui/fades.h"
 #include "ui/instruction_card.h"
 #include "ui/ui.h"
@@ -105,8 +106,13 @@ void TestFrame::OnOkButtonClicked() {
 
 void TestFrame::ShowHelpPanel(bool isShow) { ui::Fade(help_text_, isShow ? 1 : 0); }
 
-ScorePanel& TestFrame::Complete() {
+void TestFrame::StoreCompletion() {
   category_.flag(category_.ChosenIndex()).SetDone();
+  engine().store().Flush();
+}
+
+ScorePanel& TestFrame::Complete() {
+  StoreCompletion();
   GameOver();
   PlaySound("LevelComplete");
   AddVerdict("Complete", "🏅", "Complete");

@@ -43,6 +43,9 @@ class TestFrame : public Node {
   void SetHelpText(std::string text) { help_text_.SetText(std::move(text)); }
   void ShowHelpPanel(bool isShow);
 
+  /// Stores the completion flag. A test calls it as soon as its run can only end complete, at the
+  /// answer that decides it, so that leaving in the pause before the result panel loses nothing.
+  void StoreCompletion();
   /// Ends the run, stores the flag and gives the panel for the test to fill.
   ScorePanel& Complete();
   /// Ends the run with neither score nor flag.

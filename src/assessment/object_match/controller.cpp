@@ -63,6 +63,7 @@ Step ObjectMatchController::StartTest() {
   co_await StartExercise();
   for (int item = ObjectMatchData::kPracticeItems; item < Count(data_.Data); ++item) {
     co_await ShowNextQuestion(item);
+    if (item + 1 == Count(data_.Data) && !HasFailedMatching(entries_)) StoreCompletion();
     co_await Wait(kPauseSeconds);
     if (HasFailedMatching(entries_)) break;
   }

@@ -56,6 +56,7 @@ Step ReactionController::StartTest() {
     tap_pad_->SetShown(true);
     window_.Close();
   }
+  StoreCompletion();
   co_await Wait(kClosingSeconds);
   ShowScorePanel();
 }
@@ -81,6 +82,7 @@ void ReactionController::OnTapButtonClicked() {
     tap_pad_->SetShown(false);
     entry.isTrue = true;
     entry.responseTime = *seconds;
+    if (Count(entries_) == Count(data_.questions)) StoreCompletion();
   } else if (entry.prematureResponseTime == 0) {
     entry.prematureResponseTime = window_.stopwatch().Read();
   }

@@ -71,6 +71,11 @@ MemoryModuleController::MemoryModuleController()
 Step MemoryModuleController::StartTest() {
   const std::vector<StoryData>& stories =
       is_delay_recall_ ? data_.delayRecall : data_.immediateRecall;
+  for (const StoryData& story : stories) {
+    for (const StoryQuestion& set : story.storyQuestions) {
+      questions_left_ += Count(set.storyQuestionDatas);
+    }
+  }
   for (const StoryData& story : stories) co_await ShowNextStory(&story);
   co_await Wait(kWinkDelay + kWinkSeconds);
   ShowScorePanel();
@@ -131,6 +136,7 @@ void MemoryModuleController::CheckAnswer(int option) {
   const std::optional<float> seconds = gate_.Pass();
   if (!seconds) return;
   entries_.push_back({option == PositionOf(question_->correctChoice), *seconds});
+  if (--questions_left_ == 0) StoreCompletion();
   options_->children()[option]->SetColor(ui::Tile::kGiven);
   ClearOptions();
 }

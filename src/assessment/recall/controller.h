@@ -33,6 +33,8 @@ class MemoryModuleController : public TestFrame {
   const StoryQuestionData* question_ = nullptr;
   AnswerGate gate_;
   std::vector<ScoreEntry> entries_;
+  /// Questions of the whole run not yet answered; the last answer completes it.
+  int questions_left_ = 0;
 
   Node* story_box_ = nullptr;
   Label* story_text_ = nullptr;

@@ -80,13 +80,19 @@ Step WordListController::StartQuestion(int index) {
   co_await Wait(kLeadInSeconds);
 
   const std::vector<std::string> words = engine().random().Shuffled(list.Words());
+  const bool last_list = index + 1 == Count(data_.wordListQuestion);
+  const auto last_target = std::ranges::find_if(
+      words.rbegin(), words.rend(), [&](const std::string& w) { return list.IsTarget(w); });
   for (const std::string& word : words) {
     co_await Wait(kGapSeconds);
+    deciding_word_ = last_list && last_target != words.rend() && &word == &*last_target;
     ShowWord(word, list.IsTarget(word));
     co_await Wait(data_.questionDisplayTime);
     ui::Fade(word_card_, 0, kWordOutSeconds, Ease::kOutBounce);
     sheet_.CheckMissAnswer();
   }
+  deciding_word_ = false;
+  if (last_list) StoreCompletion();
   ShowHelpPanel(false);
   co_await Wait(kClosingSeconds);
   gate_.Close();
@@ -105,6 +111,7 @@ void WordListController::OnAnswerSubmit() {
   const std::optional<float> seconds = gate_.Pass();
   if (!seconds) return;
   sheet_.Tap(*seconds);
+  if (deciding_word_) StoreCompletion();
   // Says that the tap counted, but not whether it was right.
   word_card_.SetColor(ui::kHint);
   PlaySound(ui::kTapSound);

@@ -29,6 +29,8 @@ class WordListController : public TestFrame {
   WordListSheet sheet_;
   AnswerGate gate_;
   bool target_shown_ = false;
+  /// The word shown is the last target of the last list: a tap on it decides the run.
+  bool deciding_word_ = false;
 
   Label& prompt_;
   ui::Card& word_card_;

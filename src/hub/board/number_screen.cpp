@@ -62,7 +62,7 @@ void NumberScreen::SetBoard(BlockBoard& board, Node& stage, Vec2 combo_position)
 void NumberScreen::OnStart() {
   RefreshMap();
   if (game().IsUnsettled()) {
-    PlayMove(PlayChain(std::nullopt));
+    PlayMove(PlayChain(SettleChain(std::nullopt)));
   } else {
     OnMoveEnded();
   }
@@ -81,7 +81,7 @@ void NumberScreen::RefreshMap() {
   effects_->DestroyChildren();
   board_->LoadBlock(game().Map().cells());
   score_->SetStartNumber(style_.score_rolls_in ? 0 : game().Score());
-  RefreshScore();
+  RefreshScore(game().Score(), game().MaxScore());
 }
 
 void NumberScreen::OnClickReturn() {
@@ -129,32 +129,45 @@ Step NumberScreen::RunMove(Step move) {
   OnMoveEnded();
 }
 
-Step NumberScreen::PlayChain(std::optional<Merge> merge) {
+NumberScreen::Chain NumberScreen::SettleChain(std::optional<Merge> merge) {
+  Chain chain;
   do {
-    if (merge) co_await PlayMerge(*merge);
-    const Fall fall = game().Down();
-    OnFalling();
-    co_await board_->PlayFall(fall, game().Map());
-    if (style_.fall_rest > 0) co_await Wait(style_.fall_rest);
+    const int score = game().Score();
+    const int best = game().MaxScore();
+    const int mark_at_merge = MarkedCell();
+    Fall fall = game().Down();
+    chain.push_back({std::move(merge), score, best, mark_at_merge, MarkedCell(), std::move(fall),
+                     game().Map()});
     merge = game().AutoDelete();
   } while (merge);
+  return chain;
 }
 
-Step NumberScreen::PlayMerge(Merge merge) {
+Step NumberScreen::PlayChain(Chain chain) {
+  for (const ChainStep& step : chain) {
+    if (step.merge) co_await PlayMerge(step);
+    OnFalling(step.mark_at_rest);
+    co_await board_->PlayFall(step.fall, step.board);
+    if (style_.fall_rest > 0) co_await Wait(style_.fall_rest);
+  }
+}
+
+Step NumberScreen::PlayMerge(const ChainStep& step) {
+  const Merge& merge = *step.merge;
   const float pitch = 1 + kPitchPerCombo * static_cast<float>(combo_++);
   PlaySfx(style_.merge_sound, std::min(pitch, kHighestPitch));
-  RefreshScore();
+  RefreshScore(step.score, step.best);
   if (merge.is_new_record) PlayNewNumber(merge.number);
   co_await board_->PlayWave(merge, style_.wave_step);
   if (style_.wave_rest > 0) co_await Wait(style_.wave_rest);
   board_->ShowGrown(merge.kept, merge.number);
   if (combo_ >= kSmallestCombo) PlayDoubleAni();
-  OnMerged(combo_);
+  OnMerged(combo_, step.mark_at_merge);
 }
 
-void NumberScreen::RefreshScore() {
-  score_->setNum(game().Score());
-  best_->SetText("Best " + GroupDigits(game().MaxScore()));
+void NumberScreen::RefreshScore(int score, int best) {
+  score_->setNum(score);
+  best_->SetText("Best " + GroupDigits(best));
 }
 
 void NumberScreen::PlayDoubleAni() {

@@ -47,6 +47,21 @@ class NumberScreen : public GameScreen {
     bool score_rolls_in = false;
   };
 
+  /// A merge of a chain, if any, and the fall after it, as the model has already carried them out.
+  struct ChainStep {
+    std::optional<Merge> merge;
+    /// The score and the best score with the merge counted.
+    int score = 0;
+    int best = 0;
+    /// The game's marked cell (MarkedCell) once the merge is in, and once the fall is over.
+    int mark_at_merge = kNoCell;
+    int mark_at_rest = kNoCell;
+    Fall fall;
+    /// The board once the fall is over.
+    NumberBoard board;
+  };
+  using Chain = std::vector<ChainStep>;
+
   NumberScreen(Hub& hub, const Style& style);
 
   /// For the constructor. A price of 0 is not shown.
@@ -62,8 +77,11 @@ class NumberScreen : public GameScreen {
   void PlayMove(Step move);
   /// The same, but its merges add to the combo of the move before.
   void ProlongMove(Step sequel);
-  /// Plays a merge, if there is one, and then falls and merges until the board is at rest.
-  Step PlayChain(std::optional<Merge> merge);
+  /// Carries out the rest of a move in the model at once: from a merge, if there is one, falls and
+  /// merges until the board is at rest. So the score and the rewards of a move are stored by the
+  /// input that made it, and PlayChain only shows them.
+  Chain SettleChain(std::optional<Merge> merge);
+  Step PlayChain(Chain chain);
   void OpenPropMode(Prop prop);
   void ClosePropMode();
   /// Fades the score and the props, which then take no taps.
@@ -72,9 +90,11 @@ class NumberScreen : public GameScreen {
   void SetPropsLive(bool live);
   static const char* EmojiOf(Prop prop);
 
+  /// A cell that the game marks, such as where its bonus stands, or kNoCell.
+  virtual int MarkedCell() const { return kNoCell; }
   /// The wave is over and the kept block shows its number; `combo` counts this move's merges.
-  virtual void OnMerged(int combo) = 0;
-  virtual void OnFalling() {}
+  virtual void OnMerged(int combo, int marked_cell) = 0;
+  virtual void OnFalling(int /*marked_cell*/) {}
   /// The board is at rest and takes input again.
   virtual void OnMoveEnded() = 0;
   /// `prop` is kNone when the prop mode closes.
@@ -92,10 +112,10 @@ class NumberScreen : public GameScreen {
 
  private:
   Step RunMove(Step move);
-  Step PlayMerge(Merge merge);
+  Step PlayMerge(const ChainStep& step);
   void PlayDoubleAni();
   void PlayNewNumber(int number);
-  void RefreshScore();
+  void RefreshScore(int score, int best);
 
   Style style_;
   Node& header_;

@@ -70,7 +70,7 @@ G3BoardManager::G3BoardManager(Hub& hub)
 }
 
 void G3BoardManager::StartNewGame(int level) {
-  // A win is recorded when its wave ends, and must not be restarted away before that.
+  // A won level's wave and dialog are not swept away by a new start.
   if (!victory_.running()) StartLevel(level);
 }
 
@@ -147,7 +147,9 @@ void G3BoardManager::OnLineChanged(int color, LineChange change) {
   RefreshBoard();
   view_->CelebrateLine(color);
   PlayHandAnimation();
-  if (model_.board().CheckIsVictory()) victory_ = Run(ShowVictory());
+  if (!model_.board().CheckIsVictory()) return;
+  // The win is this move's: the wave and the dialog that follow only show it.
+  victory_ = Run(ShowVictory(G3WinDialog::RecordWin(hub_, *model_.record())));
 }
 
 void G3BoardManager::RefreshBoard() {
@@ -178,17 +180,14 @@ void G3BoardManager::PlayHandAnimation() {
   finger_->Trace(strokes.front().to, {strokes.begin() + 1, strokes.end()}, kHandRestSeconds);
 }
 
-Step G3BoardManager::ShowVictory() {
+Step G3BoardManager::ShowVictory(G3WinDialog::Award award) {
   is_victory_ = true;
   view_->ShowFinger(0, {});
   PlaySfx("sound_eff_star_2");
   co_await view_->PlayWave();
 
-  const LevelModel& level = *model_.record();
-  const bool is_new_highest = level.ID > hub_.player.GetScoreRecord(GameId::kConnect);
-  G3MapData(hub_).SaveScore(level);
-  hub_.dialogs.show<G3WinDialog>(DialogManager::BackKey::kIgnored, hub_, *this, level,
-                                 is_new_highest);
+  hub_.dialogs.show<G3WinDialog>(DialogManager::BackKey::kIgnored, hub_, *this, *model_.record(),
+                                 award);
 }
 
 }  // namespace nook::hub

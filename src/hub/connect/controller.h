@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hub/connect/board_generator.h"
+#include "hub/connect/win_dialog.h"
 #include "hub/game_screen.h"
 #include "hub/hub.h"
 
@@ -44,7 +45,7 @@ class G3BoardManager final : public GameScreen {
   void RefreshBoard();
   void OfferHint();
   void PlayHandAnimation();
-  Step ShowVictory();
+  Step ShowVictory(G3WinDialog::Award award);
 
   Hub& hub_;
   G3BoardGenerator model_;

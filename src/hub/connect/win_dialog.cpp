@@ -1,7 +1,9 @@
 #include "hub/connect/win_dialog.h"
 
+#include "engine/services/store.h"
 #include "engine/widgets/effects.h"
 #include "hub/connect/controller.h"
+#include "hub/connect/map_data.h"
 #include "hub/widgets/flourishes.h"
 #include "ui/ui.h"
 
@@ -12,14 +14,22 @@ constexpr int kExperiencePerColor = 10;
 
 }  // namespace
 
-G3WinDialog::G3WinDialog(Hub& hub, G3BoardManager& screen, const LevelModel& level,
-                         bool is_show_award)
-    : HubDialog("🎉", "Level complete!"),
-      hub_(hub),
-      screen_(screen),
-      level_(level),
-      is_show_award_(is_show_award) {
-  if (is_show_award) {
+G3WinDialog::Award G3WinDialog::RecordWin(Hub& hub, const LevelModel& level) {
+  Award award{.is_shown = level.ID > hub.player.GetScoreRecord(GameId::kConnect)};
+  G3MapData(hub).SaveScore(level);
+  hub.player.SetSavedGameID(GameId::kNone);
+  hub.player.SetFirstFinishGame();
+  if (award.is_shown) {
+    hub.player.AddDiamond(level.Award);
+    award.is_level_up = hub.player.AddExp(kExperiencePerColor * level.Target, /*announce=*/false);
+  }
+  hub.store.Flush();
+  return award;
+}
+
+G3WinDialog::G3WinDialog(Hub& hub, G3BoardManager& screen, const LevelModel& level, Award award)
+    : HubDialog("🎉", "Level complete!"), hub_(hub), screen_(screen), level_(level), award_(award) {
+  if (award.is_shown) {
     Node& award = body().AddRow(ui::kGap, {.name = "panel_award"});
     AddFigure(award, "Gems", fmt::format("+ {}", level.Award));
     AddFigure(award, "Experience", fmt::format("+ {}", kExperiencePerColor * level.Target));
@@ -34,14 +44,9 @@ G3WinDialog::G3WinDialog(Hub& hub, G3BoardManager& screen, const LevelModel& lev
       .SetSound("");
 }
 
-/// The award comes now, so that the dialog of a level it brings opens over this one.
 void G3WinDialog::OnStart() {
-  hub_.player.SetSavedGameID(GameId::kNone);
-  hub_.player.SetFirstFinishGame();
   PlayConfetti(*this, WorldPosition());
-  if (!is_show_award_) return;
-  hub_.player.AddDiamond(level_.Award);
-  hub_.player.AddExp(kExperiencePerColor * level_.Target);
+  if (award_.is_level_up) hub_.events.AddExpHandle.Emit(true);
 }
 
 bool G3WinDialog::OnClickNext() {

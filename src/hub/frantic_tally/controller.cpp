@@ -102,18 +102,18 @@ void Game2Manager::RefreshMap() {
   SetSlide(model_.slide());
   field_->launcher().ShowNext(model_.GetBlood());
   field_->LightUpColumn(Launcher::kNoColumn);
-  OnRandomCoin();
+  OnRandomCoin(model_.CoinIndex());
   ShowGuide();
 }
 
-void Game2Manager::OnMerged(int combo) {
+void Game2Manager::OnMerged(int combo, int /*coin*/) {
   ShowGreetingMessage(combo);
   BackMap(kMergePush);
 }
 
-void Game2Manager::OnFalling() {
-  if (model_.CoinIndex() == kNoCell) return;
-  coin_->MoveTo(board().CentreOf(model_.CoinIndex()), kCoinMoveSeconds);
+void Game2Manager::OnFalling(int coin) {
+  if (coin == kNoCell || !coin_->active()) return;
+  coin_->MoveTo(board().CentreOf(coin), kCoinMoveSeconds);
 }
 
 void Game2Manager::OnMoveEnded() { ShowGuide(); }
@@ -132,7 +132,7 @@ std::string Game2Manager::HintFor(Prop prop) const {
 void Game2Manager::OnContinue() {
   if (const int cell = model_.SquareAtEndLine(); cell != kNoCell) {
     board().PlayExplodeEffic(model_.Use(cell, Prop::kHammer));
-    PlayMove(PlayChain(std::nullopt));
+    PlayMove(PlayChain(SettleChain(std::nullopt)));
   }
   BackMap(Model::kBoardHeight);
   SetStarted(true);
@@ -190,6 +190,11 @@ Step Game2Manager::Launch(int cell, int number) {
   field_->LightUpColumn(column);
   PlaySfx("sound_eff_click_1");
   field_->launcher().ShowNext(model_.GetBlood());
+  // The launch is carried out here, to its end: the flight and the chain only show it.
+  const std::optional<Merge> merge = model_.Delete(cell);
+  const bool took_coin = model_.TakeCoin(cell);
+  hub_.tasks.Add(kTaskNumbersPlayed, 1);
+  Chain chain = merge ? SettleChainAndRollCoin(merge) : Chain{};
 
   NumberBlock& block = board().CreateBlock(number, cell);
   const Vec2 start = board().ToLocal(field_->ToWorld(field_->SlotOf(column)));
@@ -197,28 +202,30 @@ Step Game2Manager::Launch(int cell, int number) {
   block.ScaleTo(1, 0.2f).From(Vec2{1.1f, 0.8f}).Eased(Ease::kOutBack);
   BackMap(kLaunchPush);
   field_->LightUpColumn(Launcher::kNoColumn);
-
-  const std::optional<Merge> merge = model_.Delete(cell);
-  if (model_.TakeCoin(cell)) {
+  if (took_coin) {
     PlaySparks(effects(), coin_->WorldPosition(), ui::kHint);
-    OnRandomCoin();
+    OnRandomCoin(kNoCell);
   }
-  hub_.tasks.Add(kTaskNumbersPlayed, 1);
-  if (merge) co_await PlayChainAndRollCoin(merge);
+  if (merge) co_await PlayChainAndRollCoin(std::move(chain));
 }
 
 Step Game2Manager::UseProp(Prop prop, int cell) {
   PlaySfx("sound_eff_click_1");
   board().PlayExplodeEffic(model_.Use(cell, prop));
+  Chain chain = SettleChainAndRollCoin(std::nullopt);
   co_await board().Shake(kAfterPropSeconds);
-  co_await PlayChainAndRollCoin(std::nullopt);
+  co_await PlayChainAndRollCoin(std::move(chain));
 }
 
-Step Game2Manager::PlayChainAndRollCoin(std::optional<Merge> merge) {
-  co_await PlayChain(merge);
-  if (model_.CoinIndex() != kNoCell) co_return;
-  model_.RandomCoinPosition();
-  OnRandomCoin();
+NumberScreen::Chain Game2Manager::SettleChainAndRollCoin(std::optional<Merge> merge) {
+  Chain chain = SettleChain(std::move(merge));
+  if (model_.CoinIndex() == kNoCell) model_.RandomCoinPosition();
+  return chain;
+}
+
+Step Game2Manager::PlayChainAndRollCoin(Chain chain) {
+  co_await PlayChain(std::move(chain));
+  if (!coin_->active()) OnRandomCoin(model_.CoinIndex());
 }
 
 void Game2Manager::DownMap(float seconds) {
@@ -239,11 +246,11 @@ void Game2Manager::SetSlide(float distance) {
 }
 
 /// Shows the coin where the model has it, or hides it when there is none.
-void Game2Manager::OnRandomCoin() {
+void Game2Manager::OnRandomCoin(int cell) {
   coin_->KillTweens();
-  coin_->SetActive(model_.CoinIndex() != kNoCell);
+  coin_->SetActive(cell != kNoCell);
   if (!coin_->active()) return;
-  coin_->SetPosition(board().CentreOf(model_.CoinIndex()));
+  coin_->SetPosition(board().CentreOf(cell));
   ui::GrowIn(*coin_);
 }
 

@@ -19,8 +19,9 @@ class Game2Manager final : public NumberScreen {
 
  private:
   void RefreshMap() override;
-  void OnMerged(int combo) override;
-  void OnFalling() override;
+  int MarkedCell() const override { return model_.CoinIndex(); }
+  void OnMerged(int combo, int coin) override;
+  void OnFalling(int coin) override;
   void OnMoveEnded() override;
   void OnPropChosen(Prop prop) override;
   std::string HintFor(Prop prop) const override;
@@ -38,12 +39,15 @@ class Game2Manager final : public NumberScreen {
 
   Step Launch(int cell, int number);
   Step UseProp(Prop prop, int cell);
-  Step PlayChainAndRollCoin(std::optional<Merge> merge);
+  /// Settles the chain, and then puts a new coin on the board if it has none.
+  Chain SettleChainAndRollCoin(std::optional<Merge> merge);
+  Step PlayChainAndRollCoin(Chain chain);
 
   void DownMap(float seconds);
   void BackMap(float distance);
   void SetSlide(float distance);
-  void OnRandomCoin();
+  /// Shows the coin in that cell, or hides it for kNoCell.
+  void OnRandomCoin(int cell);
   void ShowGreetingMessage(int combo);
   void ShowTxtTips(std::string text);
   float RowsAside() const;

@@ -82,15 +82,16 @@ void Game1Manager::RefreshMap() {
   idle_seconds_ = 0;
 }
 
-void Game1Manager::OnMerged(int /*combo*/) {
+void Game1Manager::OnMerged(int /*combo*/, int heart) {
+  // The model has earned the whole move's numbers already, in the order that the bar shows them.
   const std::vector<int>& lives = model_.BloodList();
   const int slot = life_bar_->count();
   if (IsIndex(lives, slot) && lives[slot] != 0) life_bar_->AddNewLife(lives[slot]);
-  if (model_.HeartIndex() != kNoCell && !heart_) OnRandomHeart();
+  if (heart != kNoCell && !heart_) OnRandomHeart(heart);
 }
 
 void Game1Manager::OnMoveEnded() {
-  if (model_.HeartIndex() != kNoCell) return ProlongMove(UseHeart());
+  if (model_.HeartIndex() != kNoCell) return ProlongMove(PlayHearts(SettleHearts()));
   if (model_.IsGameOver()) ShowGameOver();
 }
 
@@ -141,11 +142,17 @@ void Game1Manager::OnClickProp(Prop prop) {
 
 Step Game1Manager::MoveBloodToMap(int cell) {
   ShowGuide(false);
+  // The move is carried out here, to its end: the flight and the chain only show it.
   const int number = model_.AddNumber(cell);
+  const std::optional<Merge> merge = model_.Delete(cell);
+  hub_.tasks.Add(kTaskNumbersPlayed, 1);
+  Chain chain = merge || number == 0 ? SettleChain(merge) : Chain{};
+  std::vector<HeartStep> hearts = SettleHearts();
+  if (model_.IsGameOver()) model_.ClearSavedGame();
+
   NumberBlock& target = *board().BlockAt(cell);
   NumberBlock& life = life_bar_->PlayFirstOn(target);
   co_await Wait(LifeBar::kFlightSeconds);
-
   if (number > 0) {
     target.setNum(number);
     life.FadeOut(target.color());
@@ -153,9 +160,8 @@ Step Game1Manager::MoveBloodToMap(int cell) {
     board().PlayExplodeEffic({cell});
     life.Destroy();
   }
-  const std::optional<Merge> merge = model_.Delete(cell);
-  hub_.tasks.Add(kTaskNumbersPlayed, 1);
-  if (merge || number == 0) co_await PlayChain(merge);
+  co_await PlayChain(std::move(chain));
+  co_await PlayHearts(std::move(hearts));
 }
 
 Step Game1Manager::UseProp(Prop prop, int cell) {
@@ -164,9 +170,10 @@ Step Game1Manager::UseProp(Prop prop, int cell) {
   if (!hub_.player.isFullGEM(Game1DataLoader::PriceOf(prop))) co_return;
   PlaySfx(kPropSounds[static_cast<int>(prop)]);
   board().PlayExplodeEffic(model_.Use(cell, prop));
+  Chain chain = SettleChain(std::nullopt);
   board().Shake(kAfterPropSeconds);
   co_await Wait(kAfterPropSeconds);
-  co_await PlayChain(std::nullopt);
+  co_await PlayChain(std::move(chain));
 }
 
 Step Game1Manager::PlayUseProp(Prop prop, int cell) {
@@ -190,9 +197,9 @@ Step Game1Manager::PlayUseProp(Prop prop, int cell) {
 }
 
 /// Shows the heart that a merge has left.
-void Game1Manager::OnRandomHeart() {
-  Node& heart = effects().Add<Emoji>({.name = "Heart", .at = StagePositionOf(model_.HeartIndex())},
-                                     "💖", kPitch * 0.7f);
+void Game1Manager::OnRandomHeart(int cell) {
+  Node& heart =
+      effects().Add<Emoji>({.name = "Heart", .at = StagePositionOf(cell)}, "💖", kPitch * 0.7f);
   heart.NewSequence()
       .Append(heart.ScaleTo(1.1f, 0.5f).From(0.2f))
       .Append(heart.ScaleTo(1, 0.3f))
@@ -200,20 +207,33 @@ void Game1Manager::OnRandomHeart() {
   heart_ = &heart;
 }
 
-Step Game1Manager::UseHeart() {
-  const int cell = model_.UseHeart();
-  heart_->KillTweens();
-  heart_->SetScale(1);
-  co_await heart_->JumpTo(StagePositionOf(cell), kPitch, 0.5f);
-  heart_->Destroy();
+std::vector<Game1Manager::HeartStep> Game1Manager::SettleHearts() {
+  std::vector<HeartStep> hearts;
+  while (model_.HeartIndex() != kNoCell) {
+    HeartStep& heart = hearts.emplace_back();
+    heart.cell = model_.UseHeart();
+    heart.number = model_.Map().GetNumber(heart.cell);
+    if (std::optional<Merge> merge = model_.AutoDelete()) heart.chain = SettleChain(merge);
+  }
+  return hearts;
+}
 
-  NumberBlock& raised = *board().BlockAt(cell);
-  raised.setNum(model_.Map().GetNumber(cell));
-  PlaySfx("sound_eff_click_1");
-  auto& echo = effects().Add<NumberBlock>(Place{.at = StagePositionOf(cell)},
-                                          NumberBlock::Kind::kMergePlus, 1, board().block_size());
-  co_await echo.FadeOut(raised.color());
-  if (const std::optional<Merge> merge = model_.AutoDelete()) co_await PlayChain(merge);
+Step Game1Manager::PlayHearts(std::vector<HeartStep> hearts) {
+  for (HeartStep& heart : hearts) {
+    if (!heart_) OnRandomHeart(heart.cell);
+    heart_->KillTweens();
+    heart_->SetScale(1);
+    co_await heart_->JumpTo(StagePositionOf(heart.cell), kPitch, 0.5f);
+    heart_->Destroy();
+
+    NumberBlock& raised = *board().BlockAt(heart.cell);
+    raised.setNum(heart.number);
+    PlaySfx("sound_eff_click_1");
+    auto& echo = effects().Add<NumberBlock>(Place{.at = StagePositionOf(heart.cell)},
+                                            NumberBlock::Kind::kMergePlus, 1, board().block_size());
+    co_await echo.FadeOut(raised.color());
+    co_await PlayChain(std::move(heart.chain));
+  }
 }
 
 Vec2 Game1Manager::StagePositionOf(int cell) const {

@@ -18,7 +18,8 @@ class Game1Manager final : public NumberScreen {
 
  private:
   void RefreshMap() override;
-  void OnMerged(int combo) override;
+  int MarkedCell() const override { return model_.HeartIndex(); }
+  void OnMerged(int combo, int heart) override;
   void OnMoveEnded() override;
   void OnPropChosen(Prop prop) override;
   std::string HintFor(Prop prop) const override;
@@ -36,9 +37,16 @@ class Game1Manager final : public NumberScreen {
   Step MoveBloodToMap(int cell);
   Step UseProp(Prop prop, int cell);
   Step PlayUseProp(Prop prop, int cell);
-  /// Spends the heart that a chain left, and plays the merges that follow from it.
-  Step UseHeart();
-  void OnRandomHeart();
+  /// A spent heart: the cell that it raised, to what, and the chain that followed.
+  struct HeartStep {
+    int cell;
+    int number;
+    Chain chain;
+  };
+  /// Spends the hearts that the chains leave, each with the chain that follows from it.
+  std::vector<HeartStep> SettleHearts();
+  Step PlayHearts(std::vector<HeartStep> hearts);
+  void OnRandomHeart(int cell);
   Vec2 StagePositionOf(int cell) const;
 
   void ShowGuide(bool shown);

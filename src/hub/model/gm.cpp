@@ -54,7 +54,7 @@ int GM::lv() const { return ReadInRange(store_, kLevelKey, 1, kMaxPlayerLevel); 
 
 int GM::exp() const { return std::max(store_.GetInt(kExpKey), 0); }
 
-bool GM::AddExp(int value) {
+bool GM::AddExp(int value, bool announce) {
   int level = lv();
   int gathered = SaturatedSum(exp(), value);
   const TPlayer* record = hub_.configs.TPlayers.Find(level);
@@ -71,7 +71,7 @@ bool GM::AddExp(int value) {
   }
   store_.SetInt(kExpKey, gathered);
   store_.SetInt(kLevelKey, level);
-  hub_.events.AddExpHandle.Emit(true);
+  if (announce) hub_.events.AddExpHandle.Emit(true);
   return true;
 }
 

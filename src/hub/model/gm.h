@@ -34,8 +34,9 @@ class GM {
   int lv() const;
   /// Experience within the current level.
   int exp() const;
-  /// Says whether a level was gained.
-  bool AddExp(int value);
+  /// Says whether a level was gained. Without `announce`, a level gained is stored but not yet
+  /// told: the caller tells it later through AddExpHandle.
+  bool AddExp(int value, bool announce = true);
 
   /// Gems are the hints of the other games.
   int gems() const;

@@ -60,6 +60,16 @@ TEST_F(OneLineScene, TheLineFollowsADragFromItsHeadAndAnyFullLineWins) {
             R"({"beginner":[1],"medium":[],"expert":[],"master":[]})");
 }
 
+TEST_F(OneLineScene, AWinIsStoredWithTheStrokeThatCompletesTheLine) {
+  Play();
+  Drag({0, 3, 4, 1, 2, 5});
+  driver.Quit();
+  driver.Start();
+  EXPECT_EQ(driver.store().GetString("OneLine"),
+            R"({"beginner":[1],"medium":[],"expert":[],"master":[]})");
+  EXPECT_EQ(driver.store().GetFloat("PlayerRankProgress"), 0.2f);
+}
+
 TEST_F(OneLineScene, AHintCostsTwentyFiveOrOpensTheStore) {
   driver.store().SetInt("Hints", 49);
   Play();

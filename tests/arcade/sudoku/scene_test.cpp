@@ -105,6 +105,15 @@ TEST_F(SudokuScene, ANewGameRightAfterAWinKeepsTheTrueTimeAndShowsNoDialog) {
   EXPECT_FALSE(driver.Sees("Sudoku solved!"));
 }
 
+TEST_F(SudokuScene, TheBestTimeIsStoredByTheWinningDigit) {
+  StartOneFromTheEnd(75);
+  Enter(open, answer);
+  const float time = settings().GameTime();
+  driver.Quit();
+  driver.Start();
+  EXPECT_EQ(driver.store().GetFloat("HighScoreEasy"), time);
+}
+
 TEST_F(SudokuScene, APauseDuringTheRevealHolds) {
   driver.Start(kScene);
   driver.Wait(0.25f);

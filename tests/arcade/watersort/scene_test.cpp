@@ -72,14 +72,37 @@ TEST_F(WaterSortScene, ATubeThatIsStillGrowingIsNotPouredInto) {
   EXPECT_TRUE(board().holders()[0]->IsPending());
 }
 
-TEST_F(WaterSortScene, ARestartInTheMiddleOfTheWinningPourCancelsIt) {
-  Play(kOnePourToGo);
+TEST_F(WaterSortScene, ARestartInTheMiddleOfAPourCancelsIt) {
+  const Tubes tubes{{0, 0, 0}, {0}, {1}, {1}};
+  Play(tubes);
   Tap({1, 0});
   driver.Wait(0.9f);
   driver.Tap("Restart");
   driver.Wait(4);
-  EXPECT_EQ(board().Contents(), kOnePourToGo);
+  EXPECT_EQ(board().Contents(), tubes);
   EXPECT_EQ(board().CurrentState(), State::Playing);
+}
+
+// The tap that starts the sorting pour wins: the level is stored before its liquid has moved, and
+// nothing can take the win back.
+TEST_F(WaterSortScene, TheWinIsStoredAtTheTapThatStartsTheLastPour) {
+  Play(kOnePourToGo);
+  Tap({1, 0});
+  EXPECT_EQ(board().CurrentState(), State::Over);
+  driver.Quit();
+  driver.Start("WaterSort");
+  EXPECT_EQ(driver.store().GetInt("Easy_Level_Complete"), 1);
+  EXPECT_EQ(driver.store().GetFloat("PlayerRankProgressForWaterSoft"), 0.2f);
+
+  driver.TapWhenReady("ModeEasy");
+  driver.Settle();
+  driver.Tap("Level2");
+  driver.Wait(1.5f);
+  Tap({1, 0});
+  driver.Wait(0.9f);
+  driver.Tap("Restart");
+  driver.UntilReady("NextLevel");
+  EXPECT_EQ(board().Contents(), (Tubes{{0, 0, 0, 0}, {}, {}}));
 }
 
 TEST_F(WaterSortScene, TheListTakesOneTapAndNoneOnALockedLevel) {

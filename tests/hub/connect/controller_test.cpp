@@ -49,6 +49,19 @@ TEST_F(ConnectScreenTest, NothingTakesAWinAwayDuringItsWave) {
   driver_.Await<G3WinDialog>("", 1);
 }
 
+TEST_F(ConnectScreenTest, AWinAndItsAwardAreStoredByTheMoveThatCompletesTheBoard) {
+  UseTinyLevel();
+  driver_.Open("CONNECT", 0);
+  driver_.UntilReady("Restart");
+  driver_.Drag({At(0), At(2), At(3)});
+  driver_.Quit();
+  driver_.Start();
+  EXPECT_EQ(Stored("OldScore"), "0,0,30002");
+  EXPECT_EQ(driver_.store().GetInt("Hints"), 255);
+  EXPECT_EQ(driver_.store().GetInt("LocalData_Exp"), 10);
+  EXPECT_EQ(driver_.store().GetInt("LocalData_GameId"), 0) << "no game left to resume";
+}
+
 TEST_F(ConnectScreenTest, RestartingClearsTheLines) {
   driver_.Open("CONNECT", 1);
   driver_.Tap("Hint");

@@ -97,6 +97,29 @@ TEST_F(MergePlusTest, AChainShowsItsComboAndTakesNoInputMeanwhile) {
   ExpectBlocksToShowTheModel();
 }
 
+// The drop carries out its whole chain in the model: closing the program in the frame after it
+// keeps what the chain earns, as when the chain has been seen through.
+TEST_F(MergePlusTest, AChainsScoreAndRewardsAreStoredByTheDropThatStartsIt) {
+  const auto play = [&](bool see_it_through) {
+    driver_.store().DeleteAll();
+    Resume(kChainBoard, "1,1,0,0,0");
+    hub().random = Random(7);
+    driver_.Tap("Cell0");
+    if (see_it_through) AwaitTurn(driver_, screen());
+    driver_.Quit();
+    driver_.Start();
+    std::map<std::string, std::string> stored;
+    for (const char* key : {"OldScore", "Record_Score", "OldGame", "OldLife", "Task_100102"}) {
+      stored[key] = Stored(key);
+    }
+    stored["Exp"] = std::to_string(driver_.store().GetInt("LocalData_Exp"));
+    return stored;
+  };
+  const auto seen = play(true);
+  EXPECT_NE(seen.at("Record_Score"), "0,0,0");
+  EXPECT_EQ(play(false), seen);
+}
+
 TEST_F(MergePlusTest, QuittingAtAnyFrameOfAChainLeavesABoardToPlayOn) {
   for (int frame = 0; frame < 100; ++frame) {
     SCOPED_TRACE(frame);
@@ -119,14 +142,23 @@ TEST_F(MergePlusTest, AHeartRaisesTheLowestNumber) {
     driver_.Tap("Cell0");
     driver_.Until([&] { return driver_.Shows("Heart") || !screen().IsPlaying(); });
   }
+  EXPECT_EQ(screen().game().HeartIndex(), kNoCell) << "spent by the move that left it";
+  const auto shown = [&] {
+    std::vector<int> numbers;
+    for (int cell = 0; cell < 25; ++cell) {
+      const NumberBlock* block = screen().board().BlockAt(cell);
+      numbers.push_back(block != nullptr ? block->Number() : 0);
+    }
+    return numbers;
+  };
   std::vector<int> before;
   driver_.Until([&] {
-    if (screen().game().HeartIndex() == kNoCell) return true;
-    before = screen().game().Map().cells();
+    if (!driver_.Shows("Heart")) return true;
+    before = shown();
     return false;
   });
   ++*std::ranges::min_element(before);
-  EXPECT_EQ(screen().game().Map().cells(), before);
+  EXPECT_EQ(shown(), before);
   AwaitTurn(driver_, screen());
   EXPECT_FALSE(driver_.Shows("Heart"));
   ExpectBlocksToShowTheModel();
