@@ -120,8 +120,9 @@ void QuitAfterWin(const Run& run, Driver& driver) {
     }
   }
   if (!faults.empty()) {
-    throw Failure(fmt::format("quitting right after the winning input (number {}) loses:\n    {}",
-                              whole.winning_input, Join(faults, "\n    ")));
+    throw Failure(
+        fmt::format("an end right after the winning input (number {}) keeps other values:\n    {}",
+                    whole.winning_input, Join(faults, "\n    ")));
   }
 }
 
