@@ -30,8 +30,8 @@ constexpr float kLongestLife = 9;
 // A player that has not won by then will not.
 constexpr float kLongestPlay = 30;
 constexpr float kGraceSeconds = 1;
-// Half the kills that aim at no save come this soon after the grace, which has the new best score
-// of the win due on disk if the game kept it at the winning input.
+// Half the kills that aim at no save come this soon after the grace, when the new best score of the
+// win is due on disk if the game kept it at the winning input.
 constexpr float kSoonAfterGrace = 0.5f;
 // A save is six operations: a write and the two sides of a rename, for the file and its spare.
 constexpr int kMostOperations = 6;
@@ -77,9 +77,10 @@ struct Fate {
   int fatal_operation = 0;
 };
 
-/// A program to start, and what it is told.
+/// A program to start.
 struct Start {
   std::vector<std::string> command;
+  /// Whether it is the player, which says when it has won.
   bool plays = true;
 };
 
