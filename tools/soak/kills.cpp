@@ -30,8 +30,8 @@ constexpr float kLongestLife = 9;
 // A player that has not won by then will not.
 constexpr float kLongestPlay = 30;
 constexpr float kGraceSeconds = 1;
-// Half the kills that aim at no save come this soon after the grace, which has the new best score
-// of the win due on disk if the game kept it at the winning input.
+// Half the kills that aim at no save come this soon after the grace that follows the score of the
+// win, when it is due on disk.
 constexpr float kSoonAfterGrace = 0.5f;
 // A save is six operations: a write and the two sides of a rename, for the file and its spare.
 constexpr int kMostOperations = 6;
@@ -52,6 +52,8 @@ struct Change {
 struct Life {
   float seconds = 0;
   std::optional<float> won_at;
+  /// When the log last told of a score.
+  std::optional<float> scored_at;
   std::vector<Change> changes;
   std::vector<std::string> complaints;
   bool signalled = false;
@@ -61,6 +63,7 @@ struct Life {
     if (line.starts_with(kStoredMark)) {
       const Json entry = Json::Parse("{" + line.substr(kStoredMark.size()) + "}");
       changes.push_back({seconds, entry.members()[0].first, entry.members()[0].second.Dump()});
+      if (changes.back().key.starts_with(kScorePrefix)) scored_at = seconds;
     } else if (line == kWonMark) {
       won_at = seconds;
     } else if (line != kFrameMark && !line.starts_with("debug: ") && !line.starts_with("info: ")) {
@@ -75,13 +78,24 @@ struct Fate {
   int signal;
   /// The operation of a save at which the program kills itself; 0 for none.
   int fatal_operation = 0;
+  /// Counts from the last score that the log told of instead, if it tells of one within
+  /// kLongestLife of the win.
+  bool from_score = false;
 };
 
-/// A program to start, and what it is told.
+/// A program to start.
 struct Start {
   std::vector<std::string> command;
+  /// Whether it is the player, which says when it has won.
   bool plays = true;
 };
+
+bool IsDue(const Life& life, const Start& start, const Fate& fate) {
+  if (!start.plays) return life.seconds > fate.seconds;
+  if (!life.won_at) return life.seconds > kLongestPlay;
+  if (fate.from_score && life.scored_at) return life.seconds - *life.scored_at > fate.seconds;
+  return life.seconds - *life.won_at > (fate.from_score ? kLongestLife : fate.seconds);
+}
 
 Life Live(const Start& start, const Fate& fate) {
   RealProgram program(start.command,
@@ -96,10 +110,8 @@ Life Live(const Start& start, const Fate& fate) {
     life.seconds += std::min(gap.count(), kLongestGap);
     if (last_line || *line == kFrameMark) last_line = now;
     life.Note(*line);
-    const bool due = !start.plays  ? life.seconds > fate.seconds
-                     : life.won_at ? life.seconds - *life.won_at > fate.seconds
-                                   : life.seconds > kLongestPlay;
-    if (due && !std::exchange(life.signalled, true)) program.Signal(fate.signal);
+    if (IsDue(life, start, fate) && !std::exchange(life.signalled, true))
+      program.Signal(fate.signal);
   }
   life.status = program.Finish();
   if (!life.complaints.empty()) throw Failure("the program said:\n" + Join(life.complaints, "\n"));
@@ -151,15 +163,17 @@ void Kill(const std::string& folder, const Place& place, Random& random) {
   const int winning_input = FindWinningInput(folder, place.name, level, seed);
   const Progress before = ReadProgress(folder);
   const bool in_save = random.Chance(0.4f);
-  const float seconds = in_save               ? kLongestLife
-                        : random.Chance(0.5f) ? kGraceSeconds + random.Range(0.0f, kSoonAfterGrace)
-                                              : random.Range(0.0f, kLongestLife);
+  const bool from_score = !in_save && random.Chance(0.5f);
+  const float seconds = in_save      ? kLongestLife
+                        : from_score ? kGraceSeconds + random.Range(0.0f, kSoonAfterGrace)
+                                     : random.Range(0.0f, kLongestLife);
   const Life life =
       Live({.command = {BuildFolder() + "/soak_player", folder, place.name, std::to_string(level),
                         std::to_string(seed), std::to_string(winning_input)}},
            {.seconds = seconds,
             .signal = SIGKILL,
-            .fatal_operation = in_save ? random.Range(1, kMostOperations + 1) : 0});
+            .fatal_operation = in_save ? random.Range(1, kMostOperations + 1) : 0,
+            .from_score = from_score});
   if (!WIFSIGNALED(life.status) || WTERMSIG(life.status) != SIGKILL) {
     throw Failure(fmt::format("the program ended by itself, with status {}", life.status));
   }
