@@ -24,6 +24,9 @@ struct BotInfo {
   std::function<void(Driver&, int level)> open{};
   /// For a game with a scene of its own: whether it is on screen, however it got there.
   std::function<bool(Driver&)> is_open{};
+  /// The run ends some time after the bot's last input and without one, as a board that slides
+  /// on to its end line: a quit right after that input leaves a run that goes on, not a win.
+  bool ends_by_itself = false;
 };
 
 /// Defining one at namespace scope, in a file under bots/, adds it to playtest:

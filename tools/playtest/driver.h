@@ -154,6 +154,8 @@ class Driver {
   /// Ends the play with a Stopped as the input after the `count`-th is about to be posted; with
   /// `right_after`, already once the frame that handles the `count`-th has run.
   void StopAtInput(int count, bool right_after);
+  /// Lets play go on past that input again.
+  void StopAtNoInput();
 
   // --- Looking. ---
 

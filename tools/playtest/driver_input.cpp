@@ -226,6 +226,11 @@ void Driver::StopAtInput(int count, bool right_after) {
   state_->stop_right_after = right_after;
 }
 
+void Driver::StopAtNoInput() {
+  state_->last_input.reset();
+  state_->stop_right_after = false;
+}
+
 void Driver::Post(InputEvent event) {
   Send(std::move(event));
   Step();

@@ -48,9 +48,11 @@ void Solve(Driver& driver) {
   driver.Checkpoint("end");
 }
 
-const Bot kBot({.name = "FRANTIC TALLY", .solve = Solve, .is_open = [](Driver& driver) {
-                  return IsHubOpenFor(driver, GameId::kFranticTally);
-                }});
+const Bot kBot({.name = "FRANTIC TALLY",
+                .solve = Solve,
+                .is_open =
+                    [](Driver& driver) { return IsHubOpenFor(driver, GameId::kFranticTally); },
+                .ends_by_itself = true});
 
 }  // namespace
 }  // namespace nook::playtest
