@@ -24,8 +24,8 @@ struct BotInfo {
   std::function<void(Driver&, int level)> open{};
   /// For a game with a scene of its own: whether it is on screen, however it got there.
   std::function<bool(Driver&)> is_open{};
-  /// The run ends some time after the bot's last input and without one, as a board that slides
-  /// on to its end line: a quit right after that input leaves a run that goes on, not a win.
+  /// The clock ends the level or run some time after the bot's last input, as a board that
+  /// slides on to its end line or a word's last minute does: its win comes without an input.
   bool ends_by_itself = false;
 };
 

@@ -154,7 +154,10 @@ class Driver {
   /// Ends the play with a Stopped as the input after the `count`-th is about to be posted; with
   /// `right_after`, already once the frame that handles the `count`-th has run.
   void StopAtInput(int count, bool right_after);
-  /// Lets play go on past that input again.
+  /// Ends the play with a Stopped as soon as the bot calls Checkpoint(moment), before the screen
+  /// settles.
+  void StopAtCheckpoint(const std::string& moment);
+  /// Lets play go on past that input or checkpoint again.
   void StopAtNoInput();
 
   // --- Looking. ---

@@ -226,9 +226,12 @@ void Driver::StopAtInput(int count, bool right_after) {
   state_->stop_right_after = right_after;
 }
 
+void Driver::StopAtCheckpoint(const std::string& moment) { state_->stop_at_moment = moment; }
+
 void Driver::StopAtNoInput() {
   state_->last_input.reset();
   state_->stop_right_after = false;
+  state_->stop_at_moment.reset();
 }
 
 void Driver::Post(InputEvent event) {

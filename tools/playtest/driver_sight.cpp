@@ -83,6 +83,7 @@ void Driver::Audit() {
 
 void Driver::Checkpoint(const std::string& moment) {
   if (Has(checkpoints(), moment)) return;
+  if (state_->stop_at_moment == moment) throw Stopped();
   if (moment == "end") {
     Settle(kEndQuiet, kEndLongest);
   } else {

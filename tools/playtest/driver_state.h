@@ -22,6 +22,8 @@ struct Driver::State {
   int inputs = 0;
   std::optional<int> last_input;
   bool stop_right_after = false;
+  /// A checkpoint that ends the play as soon as a bot calls it.
+  std::optional<std::string> stop_at_moment;
 
   // One launch.
   std::unique_ptr<Engine> engine;

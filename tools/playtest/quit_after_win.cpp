@@ -40,8 +40,7 @@ StoredFiles FilesNow(Driver& driver) {
 }
 
 // A later launch reads the files and may tidy them, as a player's does. The player then goes back
-// into the game, where one that keeps a run going resumes it and may end it by itself: a board
-// that slides on to its game over keeps its win in the saved run, not in the stored best.
+// into the game, where one that keeps a run going resumes it.
 Values ValuesAfterRelaunch(Driver& driver, const Run& run) {
   driver.StopAtNoInput();
   driver.Start();
@@ -62,26 +61,26 @@ Ending PlayWholeWin(const Run& run, Driver& driver, Values& before) {
   return {.values = ValuesAfterRelaunch(driver, run), .winning_input = winning_input};
 }
 
-struct Cut {
-  /// As the files stood at the end.
-  Values at_death;
-  Values after;
-};
-
-// Plays the same again, and leaves the files as a kill right after the winning input would.
-Cut PlayCutWin(const Run& run, int winning_input) {
+// Plays the same again, and leaves the files as a kill right after the winning input would. A win
+// that comes by the clock is cut instead as soon as the bot sees the win screen.
+Values PlayCutWin(const Run& run, int winning_input) {
   DriverOptions options = run.options;
   options.user_folder.clear();
   Driver driver(options);
   driver.Open(run.name, run.level);
-  driver.StopAtInput(winning_input, true);
+  const Bot* bot = Bot::Find(run.name);
+  if (bot != nullptr && bot->ends_by_itself) {
+    driver.StopAtCheckpoint("end");
+  } else {
+    driver.StopAtInput(winning_input, true);
+  }
   if (!SolveUntilStopped(driver)) {
     driver.Fail(fmt::format("the second play won before input {}", winning_input));
   }
   const StoredFiles at_death = FilesNow(driver);
   driver.Quit();
   WriteStoredFiles(driver.user_folder(), at_death);
-  return {.at_death = StoredValues(at_death), .after = ValuesAfterRelaunch(driver, run)};
+  return ValuesAfterRelaunch(driver, run);
 }
 
 std::string ValueOr(const Values& values, const std::string& place) {
@@ -107,22 +106,11 @@ int PlayToWinScreen(Driver& driver) {
 
 void QuitAfterWin(const Run& run, Driver& driver) {
   Values before;
-  Ending whole = PlayWholeWin(run, driver, before);
-  const auto [at_death, cut] = PlayCutWin(run, whole.winning_input);
-  // A run that was still going at the end has no win to compare with: it must come back as the
-  // end left it, for the player to finish.
-  const Bot* bot = Bot::Find(run.name);
-  const bool goes_on = bot != nullptr && bot->ends_by_itself;
-  if (goes_on) whole.values = at_death;
-  const char* const expected =
-      goes_on ? "as the end left the files" : "after the whole celebration";
+  const Ending whole = PlayWholeWin(run, driver, before);
+  const Values cut = PlayCutWin(run, whole.winning_input);
   std::vector<std::string> faults;
   std::vector<std::string> places;
-  // What a launch makes of its own, such as a fresh score file, is no part of a run that goes on.
-  const std::vector<const Values*> changed = goes_on
-                                                 ? std::vector<const Values*>{&whole.values}
-                                                 : std::vector<const Values*>{&whole.values, &cut};
-  for (const Values* values : changed) {
+  for (const Values* values : {&whole.values, &cut}) {
     for (const auto& [place, value] : *values) {
       if (ValueOr(before, place) != value) places.push_back(place);
     }
@@ -137,8 +125,9 @@ void QuitAfterWin(const Run& run, Driver& driver) {
     const std::string left = ValueOr(cut, place);
     if (kept != left) {
       faults.push_back(
-          fmt::format("{}: {} {}, {} when the program ended at the winning input (before: {})",
-                      place, kept, expected, left, ValueOr(before, place)));
+          fmt::format("{}: {} after the whole celebration, {} when the program ended at the "
+                      "winning input (before: {})",
+                      place, kept, left, ValueOr(before, place)));
     }
   }
   if (!faults.empty()) {

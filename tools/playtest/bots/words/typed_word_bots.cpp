@@ -136,14 +136,15 @@ void SolveThreeLetters(Driver& driver) {
   player.AwaitWin();
 }
 
-const Bot kBots[] = {Bot({.name = "SENTENCE MAKER", .solve = SolveSentenceMaker}),
-                     Bot({.name = "WORD RHYME", .solve = SolveWordRhyme}),
-                     Bot({.name = "WORD CREATION", .solve = SolveWordCreation}),
-                     Bot({.name = "SPEED WORD", .solve = SolveSpeedWord}),
-                     Bot({.name = "WORKING IT OUT", .solve = SolveWorkingItOut}),
-                     Bot({.name = "POETRY", .solve = SolvePoetry}),
-                     Bot({.name = "THREE LETTERS", .solve = SolveThreeLetters}),
-                     Bot({.name = "LETTER SHUFFLE", .solve = SolveLetterShuffle})};
+const Bot kBots[] = {
+    Bot({.name = "SENTENCE MAKER", .solve = SolveSentenceMaker}),
+    Bot({.name = "WORD RHYME", .solve = SolveWordRhyme, .ends_by_itself = true}),
+    Bot({.name = "WORD CREATION", .solve = SolveWordCreation}),
+    Bot({.name = "SPEED WORD", .solve = SolveSpeedWord}),
+    Bot({.name = "WORKING IT OUT", .solve = SolveWorkingItOut}),
+    Bot({.name = "POETRY", .solve = SolvePoetry}),
+    Bot({.name = "THREE LETTERS", .solve = SolveThreeLetters, .ends_by_itself = true}),
+    Bot({.name = "LETTER SHUFFLE", .solve = SolveLetterShuffle})};
 
 }  // namespace
 }  // namespace nook::playtest
