@@ -48,7 +48,7 @@ class WordQuiz : public testing::Test {
 
   StartTimer& timer() { return driver.Get<HudController>().timer(); }
   int Stored(const char* key) { return driver.store().GetInt(key); }
-  /// The lives before the game-over screen pays its reward.
+  /// The lives when the game-over screen comes.
   int LivesAtTheEnd() {
     driver.Await("GameOver");
     return Stored("Lives");
@@ -111,7 +111,8 @@ TEST_F(WordQuiz, TheLastTapInTheLastMomentWins) {
     AwaitQuestion(driver);
     timer().SetTimeRemaining(0.3f);
     driver.Tap(tile(11));
-    EXPECT_EQ(LivesAtTheEnd(), 25) << game;
+    // No life is lost, and the faultless run's life is paid with the winning tap.
+    EXPECT_EQ(LivesAtTheEnd(), 25 + 1) << game;
     ExpectFullScore(driver);
   }
 }
