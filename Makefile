@@ -6,7 +6,7 @@ IN = src|tools
 SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
 BUILD = cmake --build build --parallel $(JOBS)
 
-.PHONY: build run test sweep gallery bench window-check sanitize soak soak-short format \
+.PHONY: build run test sweep sweep-quit gallery bench window-check sanitize soak soak-short format \
         format-check lint readme-picture package configure configure-sanitize clean
 
 build: configure
@@ -23,6 +23,10 @@ test: configure
 # The bots play every level of every game.
 sweep: build
 	build/playtest --sweep --jobs $(JOBS) $(GAMES)
+
+# The same, each quitting right after the winning input, and then finding the win kept.
+sweep-quit: build
+	build/playtest --sweep --quit-after-win --jobs $(JOBS) $(GAMES)
 
 # Pictures of every screen, with contact sheets.
 gallery: build

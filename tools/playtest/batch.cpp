@@ -42,6 +42,7 @@ void PlanLevels(const Playable& game, const BatchOptions& options, std::vector<R
         {.name = game.name,
          .title = fmt::format("open \"{}\" {} (--seed {})", game.name, level, driver.seed),
          .options = driver,
+         .level = level,
          .is_first = level == from,
          .is_last = level == to,
          .play = [name = game.name, level](Driver& on) { PlayLevel(on, name, level); }});

@@ -18,6 +18,8 @@ struct BatchOptions {
   std::optional<int> level;
   /// A sweep audits every level, and not just the first and the last.
   bool audit_all = false;
+  /// The sweep quits each level right after its winning input, and checks what was kept.
+  bool quit_after_win = false;
   int jobs = 1;
 };
 
@@ -27,6 +29,8 @@ struct Run {
   /// Tells how to repeat it.
   std::string title;
   DriverOptions options;
+  /// Of a game; a tour has none.
+  int level = -1;
   bool is_first = true;
   bool is_last = true;
   std::function<void(Driver&)> play;

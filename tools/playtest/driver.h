@@ -36,6 +36,12 @@ struct Target {
   std::optional<Vec2> point;
 };
 
+/// Thrown once play has reached the input at which Driver::StopAtInput asked it to end.
+class Stopped : public std::exception {
+ public:
+  const char* what() const noexcept override { return "the play was stopped at an input"; }
+};
+
 enum class VideoOutcome { kEarned, kClosed, kFailed };
 
 struct DriverOptions {
@@ -140,6 +146,11 @@ class Driver {
   void Key(nook::Key key);
   /// Taps a field, deletes what it holds and types; Key(Key::kEnter) then ends the edit.
   void Fill(const Target& field, std::string_view text);
+  /// How many input events have been posted since the driver was made.
+  int inputs() const;
+  /// Ends the play with a Stopped as the input after the `count`-th is about to be posted; with
+  /// `right_after`, already once the frame that handles the `count`-th has run.
+  void StopAtInput(int count, bool right_after);
 
   // --- Looking. ---
 
@@ -217,7 +228,9 @@ class Driver {
   /// Where to touch the target, after scrolling it into view.
   Vec2 Aim(const Target& target);
   void ScrollIntoView(const Node& target);
+  /// Both count the event; Post then lets a frame handle it.
   void Post(InputEvent event);
+  void Send(InputEvent event);
 
   std::unique_ptr<State> state_;
 };

@@ -162,9 +162,9 @@ void Driver::Fill(const Target& field, std::string_view text) {
   const auto* focus = dynamic_cast<InputField*>(engine().input().focus());
   if (focus == nullptr) Fail("the tap gave no field the focus");
   const size_t length = DecodeUtf8(focus->text()).size();
-  engine().input().Post({.type = InputEvent::Type::kKey, .key = nook::Key::kEnd});
+  Send({.type = InputEvent::Type::kKey, .key = nook::Key::kEnd});
   for (size_t i = 0; i < length; ++i) {
-    engine().input().Post({.type = InputEvent::Type::kKey, .key = nook::Key::kBackspace});
+    Send({.type = InputEvent::Type::kKey, .key = nook::Key::kBackspace});
   }
   Step();
   Type(text);
@@ -219,9 +219,23 @@ void Driver::ScrollIntoView(const Node& target) {
   Until([&] { return !view || !view->moving(); }, "the scrolling to end");
 }
 
+int Driver::inputs() const { return state_->inputs; }
+
+void Driver::StopAtInput(int count, bool right_after) {
+  state_->last_input = count;
+  state_->stop_right_after = right_after;
+}
+
 void Driver::Post(InputEvent event) {
-  engine().input().Post(std::move(event));
+  Send(std::move(event));
   Step();
+  if (state_->stop_right_after && state_->inputs == state_->last_input) throw Stopped();
+}
+
+void Driver::Send(InputEvent event) {
+  if (state_->last_input && state_->inputs >= *state_->last_input) throw Stopped();
+  ++state_->inputs;
+  engine().input().Post(std::move(event));
 }
 
 }  // namespace nook::playtest

@@ -19,6 +19,9 @@ struct Driver::State {
   VideoOutcome video = VideoOutcome::kEarned;
   std::vector<std::string> opened_urls;
   int launches = 0;
+  int inputs = 0;
+  std::optional<int> last_input;
+  bool stop_right_after = false;
 
   // One launch.
   std::unique_ptr<Engine> engine;

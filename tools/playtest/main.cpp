@@ -21,6 +21,7 @@ namespace {
 constexpr char kUsage[] =
     R"(usage: playtest [--data DIR] [--seed N] [--size WxH] [SCRIPT]
        playtest --sweep [--jobs N] [--level N] [--audit-all] [NAME...]
+       playtest --sweep --quit-after-win [--jobs N] [--level N] [NAME...]
        playtest --gallery DIR [--jobs N] [--level N] [NAME...]
 
 A script has one command a line and comes from SCRIPT or standard input:
@@ -90,6 +91,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& words) {
       line.batch.level = ParseAtLeast(0, value());
     } else if (word == "--audit-all") {
       line.batch.audit_all = true;
+    } else if (word == "--quit-after-win") {
+      line.batch.quit_after_win = true;
     } else {
       Require(!word.starts_with("--"), "there is no option {}", word);
       line.batch.names.push_back(word);

@@ -1,8 +1,15 @@
 #include "playtest/sweep.h"
 
+#include "playtest/quit_after_win.h"
+
 namespace nook::playtest {
 
 bool Sweep(const BatchOptions& options) {
+  if (options.quit_after_win) {
+    std::vector<Run> levels = PlanRuns(options);
+    std::erase_if(levels, [](const Run& run) { return run.level < 0; });
+    return PlayRuns(levels, options.jobs, QuitAfterWin);
+  }
   return PlayRuns(PlanRuns(options), options.jobs, [&](const Run& run, Driver& driver) {
     std::string faults;
     const Connection auditor = driver.checkpoint_reached.Connect([&](const std::string& moment) {

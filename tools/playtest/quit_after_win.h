@@ -1,0 +1,12 @@
+#pragma once
+
+#include "playtest/batch.h"
+
+namespace nook::playtest {
+
+/// Plays a level twice. The first time its celebration runs to the end before the program quits;
+/// the second time the program dies right after the winning input, with no chance to save more.
+/// After a new start, both must keep the same progress and rewards.
+void QuitAfterWin(const Run& run, Driver& driver);
+
+}  // namespace nook::playtest
