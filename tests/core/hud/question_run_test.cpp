@@ -77,5 +77,16 @@ TEST(QuestionRun, AWinIsKeptFromTheLastAnswerAndPaidOnce) {
   }
 }
 
+TEST(QuestionRun, ALastQuestionThatRunsOutOfTimeKeepsTheRunBeforeItsPanelGoes) {
+  const Case math{"MATH PUZZLES", 80, "MathPuzzleCalculation", 0};
+  Driver driver;
+  AnswerRightly(driver, math, 4);
+  playtest::AwaitQuestion(driver);
+  driver.Until("Time is up!", 31);
+  // Four of five earn one star, and nothing else.
+  EXPECT_EQ(Relaunch(driver, math), (Kept{80, 250, 25, 0}));
+  EXPECT_FALSE(UserScoreDataBase::Instance().GetLevelScores(math.game)->at(1).isLocked);
+}
+
 }  // namespace
 }  // namespace nook
