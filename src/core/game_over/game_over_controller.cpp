@@ -84,7 +84,7 @@ GameOverController::GameOverController() : menu_(Add<ui::Page>()), loading_(Add<
   SetSize(kFill, kFill);
   SetModal();
   SetActive(false);
-  menu_.Add<WalletBar>();
+  wallet_ = &menu_.Add<WalletBar>();
   menu_.AddSpacer();
   stars_ = &menu_.Add<ui::Stars>({.margin = {0, 0, 0, ui::kWideGap}});
   AddScoreCard();
@@ -170,9 +170,14 @@ void GameOverController::PopUpStars() {
   }
 }
 
+// The balances already hold the reward, which was paid at the run's last answer.
 void GameOverController::ShowReward() {
   lives_won_->AddAmount(result_.lives());
   hints_won_->AddAmount(result_.hints());
+  for (auto [pill, amount] : {std::pair{&wallet_->lives(), result_.lives()},
+                              std::pair{&wallet_->hints(), result_.hints()}}) {
+    if (amount > 0) ui::Pulse(pill->label(), kSwell, kRewardSwellSeconds);
+  }
 }
 
 void GameOverController::ShowButtons() {

@@ -9,6 +9,7 @@
 namespace nook {
 
 class LoadingOverlay;
+class WalletBar;
 namespace ui {
 class Button;
 class Stars;
@@ -51,6 +52,7 @@ class GameOverController : public Node {
 
   Node& menu_;
   LoadingOverlay& loading_;
+  WalletBar* wallet_ = nullptr;
   ui::Stars* stars_ = nullptr;
   ScoreLine* correct_ = nullptr;
   ScoreLine* wrong_ = nullptr;
