@@ -36,11 +36,11 @@ Driver::~Driver() = default;
 Engine& Driver::engine() {
   State& state = *state_;
   if (state.engine) return *state.engine;
-  state.engine =
-      std::make_unique<Engine>(EngineOptions{.assets = state.assets,
-                                             .user_folder = user_folder(),
-                                             .config = state.config,
-                                             .seed = state.options.seed + state.launches});
+  state.engine = std::make_unique<Engine>(EngineOptions{.assets = state.assets,
+                                                        .user_folder = user_folder(),
+                                                        .config = state.config,
+                                                        .seed = state.options.seed + state.launches,
+                                                        .for_player = state.options.for_player});
   Engine& engine = *state.engine;
   engine.SetWindowSize(state.options.size);
   engine.calendar().Set(state.clock);

@@ -50,6 +50,9 @@ struct DriverOptions {
   uint64_t seed = 1;
   /// Of the window, in pixels.
   Vec2 size{540, 960};
+  /// As in the player's program: saves wait for the disk, on a thread of their own, and sounds go
+  /// to the sound device.
+  bool for_player = false;
 };
 
 /// Runs the real program without a display, on a virtual clock, and plays it through input events.

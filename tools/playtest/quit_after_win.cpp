@@ -40,22 +40,10 @@ Values ValuesAfterRelaunch(Driver& driver) {
 Ending PlayWholeWin(const Run& run, Driver& driver, Values& before) {
   driver.Open(run.name, run.level);
   before = StoredValues(FilesNow(driver));
-  const int first_input = driver.inputs();
-  std::optional<int> winning_input;
-  const Connection watch = driver.checkpoint_reached.Connect([&](const std::string& moment) {
-    if (moment != "end" || winning_input) return;
-    winning_input = driver.inputs();
-    driver.StopAtInput(*winning_input, false);
-  });
-  try {
-    driver.Solve();
-  } catch (const Stopped&) {
-  }
-  if (!winning_input) driver.Fail("the bot never reached the win screen");
-  if (*winning_input == first_input) driver.Fail("the bot won without an input");
+  const int winning_input = PlayToWinScreen(driver);
   driver.Wait(kCelebrationSeconds);
   driver.Quit();
-  return {.values = ValuesAfterRelaunch(driver), .winning_input = *winning_input};
+  return {.values = ValuesAfterRelaunch(driver), .winning_input = winning_input};
 }
 
 // Plays the same again, and leaves the files as a kill right after the winning input would.
@@ -83,6 +71,23 @@ std::string ValueOr(const Values& values, const std::string& place) {
 
 }  // namespace
 
+int PlayToWinScreen(Driver& driver) {
+  const int first_input = driver.inputs();
+  std::optional<int> winning_input;
+  const Connection watch = driver.checkpoint_reached.Connect([&](const std::string& moment) {
+    if (moment != "end" || winning_input) return;
+    winning_input = driver.inputs();
+    driver.StopAtInput(*winning_input, false);
+  });
+  try {
+    driver.Solve();
+  } catch (const Stopped&) {
+  }
+  if (!winning_input) driver.Fail("the bot never reached the win screen");
+  if (*winning_input == first_input) driver.Fail("the bot won without an input");
+  return *winning_input;
+}
+
 void QuitAfterWin(const Run& run, Driver& driver) {
   Values before;
   const Ending whole = PlayWholeWin(run, driver, before);
@@ -94,6 +99,8 @@ void QuitAfterWin(const Run& run, Driver& driver) {
       if (ValueOr(before, place) != value) places.push_back(place);
     }
   }
+  // A check of nothing would pass for any game.
+  if (places.empty()) throw Failure("the win stored nothing");
   std::ranges::sort(places);
   const auto [end, _] = std::ranges::unique(places);
   places.erase(end, places.end());

@@ -4,12 +4,15 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <set>
 
 #include "core/catalogue/game_names.h"
 #include "core/score/user_score_data_base.h"
 #include "engine/base/lists.h"
 #include "engine/base/strings.h"
+#include "playtest/quit_after_win.h"
+#include "playtest/temporary_folder.h"
 #include "soak/places.h"
 #include "soak/progress.h"
 #include "soak/real_program.h"
@@ -22,15 +25,22 @@ using Clock = std::chrono::steady_clock;
 constexpr int kPlayers = 100;
 constexpr int kPlayersInBrief = 4;
 constexpr int kKillsForPlayer = 5;
+// How long after its win a player may live.
 constexpr float kLongestLife = 9;
+// A player that has not won by then will not.
+constexpr float kLongestPlay = 30;
 constexpr float kGraceSeconds = 1;
+// Half the kills that aim at no save come this soon after the grace, which has the new best score
+// of the win due on disk if the game kept it at the winning input.
+constexpr float kSoonAfterGrace = 0.5f;
 // A save is six operations: a write and the two sides of a rename, for the file and its spare.
 constexpr int kMostOperations = 6;
 // What is beyond this between two lines of the log is a busy machine's doing, and does not count.
 constexpr float kLongestGap = 0.25f;
-constexpr int kLeastFramesLeft = 380;
-constexpr int kMostFramesLeft = 520;
 constexpr std::string_view kStoredMark = "debug: Stored ";
+// The player's own lines.
+constexpr std::string_view kWonMark = "won";
+constexpr std::string_view kFrameMark = "frame";
 
 struct Change {
   float time;
@@ -41,6 +51,7 @@ struct Change {
 /// One run of the program, as its log tells it.
 struct Life {
   float seconds = 0;
+  std::optional<float> won_at;
   std::vector<Change> changes;
   std::vector<std::string> complaints;
   bool signalled = false;
@@ -50,28 +61,32 @@ struct Life {
     if (line.starts_with(kStoredMark)) {
       const Json entry = Json::Parse("{" + line.substr(kStoredMark.size()) + "}");
       changes.push_back({seconds, entry.members()[0].first, entry.members()[0].second.Dump()});
-    } else if (line != "frame" && !line.starts_with("debug: ") && !line.starts_with("info: ")) {
+    } else if (line == kWonMark) {
+      won_at = seconds;
+    } else if (line != kFrameMark && !line.starts_with("debug: ") && !line.starts_with("info: ")) {
       complaints.push_back(line);
     }
   }
 };
 
 struct Fate {
-  /// From the first frame to the signal.
+  /// From the win to the signal; for a program that plays no level, from its first frame.
   float seconds;
   int signal;
-  /// The finger's seed and the operation of a save at which it kills; 0 for neither.
-  int taps = 0;
+  /// The operation of a save at which the program kills itself; 0 for none.
   int fatal_operation = 0;
 };
 
-Life Live(const std::string& folder, const std::string& scene, const Fate& fate) {
-  const std::string config = folder + "/config.json";
-  WriteFile(config, Json::Object({{"firstScene", scene}}).Dump());
-  RealProgram program({BuildFolder() + "/mindnook", "--data", folder, "--config", config},
+/// A program to start, and what it is told.
+struct Start {
+  std::vector<std::string> command;
+  bool plays = true;
+};
+
+Life Live(const Start& start, const Fate& fate) {
+  RealProgram program(start.command,
                       {"MINDNOOK_LOG=debug", "LD_PRELOAD=" + BuildFolder() + "/soak_finger.so",
                        "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0",
-                       fmt::format("SOAK_SEED={}", fate.taps),
                        fmt::format("SOAK_KILL_AT={}", fate.fatal_operation)});
   Life life;
   std::optional<Clock::time_point> last_line;
@@ -79,11 +94,12 @@ Life Live(const std::string& folder, const std::string& scene, const Fate& fate)
     const Clock::time_point now = Clock::now();
     const std::chrono::duration<float> gap = now - last_line.value_or(now);
     life.seconds += std::min(gap.count(), kLongestGap);
-    if (last_line || *line == "frame") last_line = now;
+    if (last_line || *line == kFrameMark) last_line = now;
     life.Note(*line);
-    if (life.seconds > fate.seconds && !std::exchange(life.signalled, true)) {
-      program.Signal(fate.signal);
-    }
+    const bool due = !start.plays  ? life.seconds > fate.seconds
+                     : life.won_at ? life.seconds - *life.won_at > fate.seconds
+                                   : life.seconds > kLongestPlay;
+    if (due && !std::exchange(life.signalled, true)) program.Signal(fate.signal);
   }
   life.status = program.Finish();
   if (!life.complaints.empty()) throw Failure("the program said:\n" + Join(life.complaints, "\n"));
@@ -112,14 +128,32 @@ void CheckKept(const Progress& before, const Life& life, Progress after) {
   }
 }
 
-void Kill(const std::string& folder, const std::string& scene, Random& random) {
+// Plays the level once on a copy of the folder, to learn when the player will win it.
+int FindWinningInput(const std::string& folder, const std::string& name, int level, uint64_t seed) {
+  const playtest::TemporaryFolder copy;
+  std::filesystem::copy(folder, copy.path(), std::filesystem::copy_options::recursive);
+  Driver driver({.user_folder = copy.path(), .seed = seed});
+  driver.Open(name, level);
+  const int winning_input = playtest::PlayToWinScreen(driver);
+  driver.Quit();
+  return winning_input;
+}
+
+void Kill(const std::string& folder, const Place& place, Random& random) {
+  const int level = random.Range(0, place.levels);
+  const int seed = random.Range(1, 1'000'000);
+  const int winning_input = FindWinningInput(folder, place.name, level, seed);
   const Progress before = ReadProgress(folder);
   const bool in_save = random.Chance(0.4f);
-  const Life life = Live(folder, scene,
-                         {.seconds = in_save ? kLongestLife : random.Range(0.0f, kLongestLife),
-                          .signal = SIGKILL,
-                          .taps = random.Range(1, 1'000'000),
-                          .fatal_operation = in_save ? random.Range(1, kMostOperations + 1) : 0});
+  const float seconds = in_save               ? kLongestLife
+                        : random.Chance(0.5f) ? kGraceSeconds + random.Range(0.0f, kSoonAfterGrace)
+                                              : random.Range(0.0f, kLongestLife);
+  const Life life =
+      Live({.command = {BuildFolder() + "/soak_player", folder, place.name, std::to_string(level),
+                        std::to_string(seed), std::to_string(winning_input)}},
+           {.seconds = seconds,
+            .signal = SIGKILL,
+            .fatal_operation = in_save ? random.Range(1, kMostOperations + 1) : 0});
   if (!WIFSIGNALED(life.status) || WTERMSIG(life.status) != SIGKILL) {
     throw Failure(fmt::format("the program ended by itself, with status {}", life.status));
   }
@@ -128,30 +162,23 @@ void Kill(const std::string& folder, const std::string& scene, Random& random) {
   CheckKept(before, life, ReadProgress(folder));
 }
 
-// Has the bot stop shortly before its win, from where blind taps can end the level and score. Gives
-// the scene in which to go on.
-std::string PlayAlmostAll(Driver& driver, Random& random, const Place& place) {
-  const int level = random.Range(0, place.levels);
-  place.Enter(driver, level);
-  place.Lead(driver, kToTheEnd);
-  const int frames = static_cast<int>(driver.engine().frame());
-  Reinstall(driver);
-  // An old score, which no kill may cost.
-  driver.engine().Service<UserScoreDataBase>().UpdateScore(game_names::kTrivia, 1, 1);
-  place.Enter(driver, level);
-  std::string scene = driver.scene();
-  place.Lead(driver, frames - random.Range(kLeastFramesLeft, kMostFramesLeft));
-  driver.Quit();
-  return scene;
+// Then the real program must start cleanly from what the kills left.
+void StartAfterKills(const std::string& folder) {
+  const std::string config = folder + "/config.json";
+  WriteFile(config, Json::Object({{"firstScene", kMainMenuScene}}).Dump());
+  const Life last =
+      Live({.command = {BuildFolder() + "/mindnook", "--data", folder, "--config", config},
+            .plays = false},
+           {.seconds = 0, .signal = SIGTERM});
+  if (last.status != 0) throw Failure(fmt::format("the last start gave status {}", last.status));
 }
 
 void KillRepeatedly(Driver& driver, Random& random, const Place& place) {
-  const std::string scene = PlayAlmostAll(driver, random, place);
-  for (int kill = 0; kill < kKillsForPlayer; ++kill) {
-    Kill(driver.user_folder(), random.Chance(0.8f) ? scene : kMainMenuScene, random);
-  }
-  const Life last = Live(driver.user_folder(), kMainMenuScene, {.seconds = 0, .signal = SIGTERM});
-  if (last.status != 0) throw Failure(fmt::format("the last start gave status {}", last.status));
+  // An old score, which no kill may cost.
+  driver.engine().Service<UserScoreDataBase>().UpdateScore(game_names::kTrivia, 1, 1);
+  driver.Quit();
+  for (int kill = 0; kill < kKillsForPlayer; ++kill) Kill(driver.user_folder(), place, random);
+  StartAfterKills(driver.user_folder());
 }
 
 }  // namespace

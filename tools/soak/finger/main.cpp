@@ -1,12 +1,11 @@
-// Preloaded into the real program, this is its player and its bad luck. It taps and drags at random
-// (SOAK_SEED), writes "frame" to the log before each frame, and sends SIGKILL in the middle of a
-// save, at the file operation with the number SOAK_KILL_AT.
+// Preloaded into the program that the soak kills, this is its bad luck: it sends SIGKILL in the
+// middle of a save, at the file operation with the number SOAK_KILL_AT. In the real program's
+// window it also writes "frame" to the log before each frame, and spares the drawing.
 
 #include <SDL.h>
 #include <dlfcn.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -15,10 +14,7 @@ namespace {
 
 constexpr int kWindowWidth = 270;
 constexpr int kWindowHeight = 480;
-// The ways out lie above this.
-constexpr int kTopBarHeight = 56;
 constexpr int kTimesShown = 3;
-constexpr int kMillisecondsBetweenMoves = 25;
 
 template <class Function>
 Function* Next(const char* name) {
@@ -33,21 +29,6 @@ unsigned Setting(const char* name) {
 bool IsTimeToDie() {
   static unsigned operations = 0;
   return ++operations == Setting("SOAK_KILL_AT");
-}
-
-// Presses and releases by turns; one release in four is somewhere else, which makes a drag.
-SDL_Event NextMove() {
-  static unsigned seed = Setting("SOAK_SEED");
-  static SDL_MouseButtonEvent finger{};
-  const bool presses = finger.type != SDL_MOUSEBUTTONDOWN;
-  if (presses || rand_r(&seed) % 4 == 0) {
-    finger.x = rand_r(&seed) % kWindowWidth;
-    finger.y = kTopBarHeight + rand_r(&seed) % (kWindowHeight - kTopBarHeight);
-  }
-  finger.type = presses ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-  finger.button = SDL_BUTTON_LEFT;
-  finger.timestamp = SDL_GetTicks();
-  return {.button = finger};
 }
 
 }  // namespace
@@ -67,15 +48,7 @@ Uint32 SDL_GetWindowFlags(SDL_Window* /*window*/) {
 }
 
 int SDL_WaitEventTimeout(SDL_Event* event, int timeout) {
-  static Uint32 last_move = 0;
-  if (Setting("SOAK_SEED") != 0 && SDL_GetTicks() - last_move >= kMillisecondsBetweenMoves) {
-    last_move = SDL_GetTicks();
-    *event = NextMove();
-    return 1;
-  }
-  const int sleep = std::min(timeout, kMillisecondsBetweenMoves);
-  if (Next<decltype(SDL_WaitEventTimeout)>("SDL_WaitEventTimeout")(event, sleep) != 0) return 1;
-  if (sleep < timeout) return SDL_WaitEventTimeout(event, timeout - sleep);
+  if (Next<decltype(SDL_WaitEventTimeout)>("SDL_WaitEventTimeout")(event, timeout) != 0) return 1;
   std::fputs("frame\n", stderr);
   return 0;
 }
