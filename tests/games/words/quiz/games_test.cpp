@@ -117,6 +117,18 @@ TEST_F(WordQuiz, TheLastTapInTheLastMomentWins) {
   }
 }
 
+TEST_F(WordQuiz, ALoveHateRunIsKeptWhenItsTimeRunsOut) {
+  Play(kLoveHate);
+  TapRight(10);
+  AwaitQuestion(driver);
+  timer().SetTimeRemaining(0.2f);
+  driver.Until("Time is up!", 2);
+  driver.Quit();
+  driver.Start();
+  EXPECT_EQ(Score(), 5);
+  EXPECT_FALSE(UserScoreDataBase::Instance().GetLevelScores(kLoveHate)->at(1).isLocked);
+}
+
 TEST_F(WordQuiz, AWrongLastPairEndsThePlayForFree) {
   for (const char* game : {kHalfWords, kLoveHate}) {
     Play(game);
