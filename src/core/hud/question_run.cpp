@@ -192,8 +192,8 @@ void QuestionRun::OnTimeRanOut() {
   if (!plan_.time_out_ends_question) return;
   CloseQuestion();
   hint_.Close();
-  // The run is then over, though the time-over panel holds its end back.
-  if (plan_.time_out_ends_run || is_last_question()) hud_->KeepResult(corrects_);
+  // Then the run is over, though the time-over panel holds its end back.
+  if (plan_.time_out_ends_run || hud_->IsLastAnswer()) hud_->KeepResult(corrects_);
 }
 
 void QuestionRun::OnTimerEnd() {

@@ -45,7 +45,8 @@ struct RunPlan {
   bool resets_timer = true;
   /// When false, a question whose time has run out can still be answered.
   bool time_out_ends_question = true;
-  /// Whether the game ends the run on any question whose time runs out, and not only the last.
+  /// Whether the game ends the run on any question whose time runs out, and not only on its last
+  /// answer.
   bool time_out_ends_run = false;
   HintRule hint{};
 };
