@@ -22,6 +22,16 @@ struct Ending {
   int winning_input = 0;
 };
 
+// Whether the driver stopped the play, and not the bot's end.
+bool SolveUntilStopped(Driver& driver) {
+  try {
+    driver.Solve();
+    return false;
+  } catch (const Stopped&) {
+    return true;
+  }
+}
+
 StoredFiles FilesNow(Driver& driver) {
   driver.store().Flush();
   driver.engine().files().Finish();
@@ -53,10 +63,8 @@ Values PlayCutWin(const Run& run, int winning_input) {
   Driver driver(options);
   driver.Open(run.name, run.level);
   driver.StopAtInput(winning_input, true);
-  try {
-    driver.Solve();
+  if (!SolveUntilStopped(driver)) {
     driver.Fail(fmt::format("the second play won before input {}", winning_input));
-  } catch (const Stopped&) {
   }
   const StoredFiles at_death = FilesNow(driver);
   driver.Quit();
@@ -79,10 +87,7 @@ int PlayToWinScreen(Driver& driver) {
     winning_input = driver.inputs();
     driver.StopAtInput(*winning_input, false);
   });
-  try {
-    driver.Solve();
-  } catch (const Stopped&) {
-  }
+  SolveUntilStopped(driver);
   if (!winning_input) driver.Fail("the bot never reached the win screen");
   if (*winning_input == first_input) driver.Fail("the bot won without an input");
   return *winning_input;
@@ -115,8 +120,9 @@ void QuitAfterWin(const Run& run, Driver& driver) {
     }
   }
   if (!faults.empty()) {
-    throw Failure(fmt::format("quitting right after the winning input (number {}) loses:\n    {}",
-                              whole.winning_input, Join(faults, "\n    ")));
+    throw Failure(
+        fmt::format("an end right after the winning input (number {}) keeps other values:\n    {}",
+                    whole.winning_input, Join(faults, "\n    ")));
   }
 }
 

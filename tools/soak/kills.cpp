@@ -30,8 +30,8 @@ constexpr float kLongestLife = 9;
 // A player that has not won by then will not.
 constexpr float kLongestPlay = 30;
 constexpr float kGraceSeconds = 1;
-// Half the kills that aim at no save come this soon after the grace, which has the new best score
-// of the win due on disk if the game kept it at the winning input.
+// Half the kills that aim at no save come this soon after the grace, when the new best score of the
+// win is due on disk if the game kept it at the winning input.
 constexpr float kSoonAfterGrace = 0.5f;
 // A save is six operations: a write and the two sides of a rename, for the file and its spare.
 constexpr int kMostOperations = 6;
@@ -77,9 +77,10 @@ struct Fate {
   int fatal_operation = 0;
 };
 
-/// A program to start, and what it is told.
+/// A program to start.
 struct Start {
   std::vector<std::string> command;
+  /// Whether it is the player, which says when it has won.
   bool plays = true;
 };
 
@@ -133,6 +134,12 @@ int FindWinningInput(const std::string& folder, const std::string& name, int lev
   const playtest::TemporaryFolder copy;
   std::filesystem::copy(folder, copy.path(), std::filesystem::copy_options::recursive);
   Driver driver({.user_folder = copy.path(), .seed = seed});
+  int frames_left = kToTheEnd;
+  driver.tick = [&frames_left](Engine& engine, float seconds) {
+    if (--frames_left < 0)
+      throw Failure(fmt::format("the bot found no win in {} frames", kToTheEnd));
+    engine.Tick(seconds);
+  };
   driver.Open(name, level);
   const int winning_input = playtest::PlayToWinScreen(driver);
   driver.Quit();

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "engine/input/input.h"
 #include "engine/platform/png.h"
 #include "engine/services/translator.h"
 #include "engine/widgets/input_field.h"
@@ -122,6 +123,19 @@ TEST_F(DriverTest, ALaunchReadsWhatWasSetBeforeItAndLookingChangesNothing) {
   script.Run(fmt::format(R"(set "{}" "ru")", Translator::kLanguageKey));
   script.Run("start");
   EXPECT_EQ(driver.engine().translator().language(), "ru");
+}
+
+TEST_F(DriverTest, StopsPlayRightAfterTheFrameOfAnInputOrBeforeTheNextOne) {
+  AddButton(page, "Play");
+  driver.StopAtInput(driver.inputs() + 2, true);
+  EXPECT_THROW(driver.Tap("Play"), Stopped);
+  EXPECT_THAT(tapped, ElementsAre("Play"));
+
+  driver.StopAtInput(driver.inputs() + 2, false);
+  driver.Tap("Play");
+  EXPECT_THROW(driver.Tap("Play"), Stopped);
+  EXPECT_THAT(tapped, ElementsAre("Play", "Play"));
+  EXPECT_FALSE(driver.engine().input().held());
 }
 
 TEST_F(DriverTest, BadCommandsFail) {

@@ -9,6 +9,9 @@ using namespace hub;
 
 /// The bot plays to merge for this many launches, and then to fill a column.
 constexpr int kGoodLaunches = 30;
+/// A full column ends the game within this time, unless the board was resumed full, which ends
+/// only with a move.
+constexpr int kSecondsForTheEnd = 3;
 
 /// To merge: the largest group, as high up as can be. Otherwise the reverse.
 int ChooseColumn(const G2BoardGenerator& game, bool to_merge) {
@@ -28,10 +31,11 @@ void Solve(Driver& driver) {
   driver.Wait(0.5f);
   DismissAwards(driver);
   driver.Checkpoint("instruction");
+  int seconds_waited = 0;
   for (int launch = 0; AwaitTurn(driver, screen); ++launch) {
     if (launch == kGoodLaunches) driver.CheckpointNow("play");
     const int column = ChooseColumn(screen.game(), launch < kGoodLaunches);
-    if (screen.game().LandingCell(column) == kNoCell) {
+    if (screen.game().LandingCell(column) == kNoCell && seconds_waited++ < kSecondsForTheEnd) {
       driver.Wait(1);
     } else if (launch % 2 == 0) {
       driver.Tap(driver.Get(fmt::format("Column{}", column)).WorldPosition());
