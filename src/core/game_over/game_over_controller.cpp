@@ -3,7 +3,6 @@
 #include "core/catalogue/game_creator_controller.h"
 #include "core/dialogs/loading_overlay.h"
 #include "core/economy/video_reward.h"
-#include "core/economy/wallet.h"
 #include "core/economy/wallet_bar.h"
 #include "core/helpers/numbers.h"
 #include "core/settings/navigation.h"
@@ -85,7 +84,7 @@ GameOverController::GameOverController() : menu_(Add<ui::Page>()), loading_(Add<
   SetSize(kFill, kFill);
   SetModal();
   SetActive(false);
-  menu_.Add<WalletBar>();
+  wallet_ = &menu_.Add<WalletBar>();
   menu_.AddSpacer();
   stars_ = &menu_.Add<ui::Stars>({.margin = {0, 0, 0, ui::kWideGap}});
   AddScoreCard();
@@ -112,10 +111,10 @@ void GameOverController::AddButtons() {
   buttons_ = &menu_.AddRow(ui::kGap, {.height = ui::kButtonHeight});
 }
 
-void GameOverController::ShowScore(int total_questions, int total_correct) {
+void GameOverController::ShowScore(const RunResult& result) {
   game_name_ = Navigation::PlayedGameName();
   level_ = StaticDatas::GetGameLevel();
-  result_ = RunResult::CheckGameName(game_name_, level_, total_questions, total_correct);
+  result_ = result;
   SetActive(true);
   Run(CountUp());
 }
@@ -136,7 +135,7 @@ Step GameOverController::CountUp() {
   co_await ShowPercentage();
   if (result_.canShowReward) {
     PopUpStars();
-    GrantReward();
+    ShowReward();
     co_await Wait(kButtonsDelay);
   }
   if (result_.hints() > 0) ui::RiseIn(*reward_double_);
@@ -171,11 +170,14 @@ void GameOverController::PopUpStars() {
   }
 }
 
-void GameOverController::GrantReward() {
-  Wallet::AddLives(result_.lives());
-  Wallet::AddHints(result_.hints());
+// The balances already hold the reward, which was paid at the run's last answer.
+void GameOverController::ShowReward() {
   lives_won_->AddAmount(result_.lives());
   hints_won_->AddAmount(result_.hints());
+  for (auto [pill, amount] : {std::pair{&wallet_->lives(), result_.lives()},
+                              std::pair{&wallet_->hints(), result_.hints()}}) {
+    if (amount > 0) ui::Pulse(pill->label(), kSwell, kRewardSwellSeconds);
+  }
 }
 
 void GameOverController::ShowButtons() {
@@ -209,7 +211,8 @@ void GameOverController::OnRewardDoubleButtonClicked() {
 void GameOverController::OnRewardDouble_VideoCompleted(int amount) {
   if (amount == 0) return;
   PlayRewardSound();
-  GrantReward();
+  result_.PayReward();
+  ShowReward();
 }
 
 void GameOverController::OnNextButtonClicked() {

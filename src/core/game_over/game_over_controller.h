@@ -9,19 +9,20 @@
 namespace nook {
 
 class LoadingOverlay;
+class WalletBar;
 namespace ui {
 class Button;
 class Stars;
 }  // namespace ui
 
-/// The end of a HUD game's run. It counts the result up, grants the reward, and then shows those of
-/// the buttons "DoubleReward", "Home", "Restart", "Continue" and "Next" that apply. It is made
-/// hidden.
+/// The end of a HUD game's run. It counts up a result that is already stored and paid, shows the
+/// reward, and then those of the buttons "DoubleReward", "Home", "Restart", "Continue" and "Next"
+/// that apply. It is made hidden.
 class GameOverController : public Node {
  public:
   GameOverController();
 
-  void ShowScore(int total_questions, int total_correct);
+  void ShowScore(const RunResult& result);
   /// Shows the screen without a score, as simply won or lost.
   void Display(GameOverStatus status);
   const RunResult& result() const { return result_; }
@@ -37,7 +38,7 @@ class GameOverController : public Node {
   Step ShowWrong();
   Step ShowPercentage();
   void PopUpStars();
-  void GrantReward();
+  void ShowReward();
   void ShowButtons();
 
   void OnRewardDoubleButtonClicked();
@@ -51,6 +52,7 @@ class GameOverController : public Node {
 
   Node& menu_;
   LoadingOverlay& loading_;
+  WalletBar* wallet_ = nullptr;
   ui::Stars* stars_ = nullptr;
   ScoreLine* correct_ = nullptr;
   ScoreLine* wrong_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include "core/catalogue/game_names.h"
 #include "core/catalogue/game_rules.h"
+#include "core/economy/wallet.h"
 #include "core/helpers/numbers.h"
 #include "core/settings/static_datas.h"
 #include "engine/base/lists.h"
@@ -84,6 +85,11 @@ int RunResult::stars() const {
 int RunResult::hints() const { return kHintRewards[stars()]; }
 
 int RunResult::lives() const { return kLifeRewards[stars()]; }
+
+void RunResult::PayReward() const {
+  Wallet::AddLives(lives());
+  Wallet::AddHints(hints());
+}
 
 void ResetSubLevel(std::string_view game_name, int level) {
   if (game_name != game_names::kTrivia) return;

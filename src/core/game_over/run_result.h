@@ -23,6 +23,8 @@ struct RunResult {
   int stars() const;
   int hints() const;
   int lives() const;
+  /// Adds those hints and lives to the player's.
+  void PayReward() const;
 
   int total = 0;
   int correct = 0;

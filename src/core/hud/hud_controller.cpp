@@ -313,6 +313,15 @@ void HudController::EndRunSoon() {
 
 // --- The end ---
 
+void HudController::KeepResult(int total_corrects) {
+  if (result_) return;
+  const std::string game = Navigation::PlayedGameName();
+  const int level = StaticDatas::GetGameLevel();
+  UserScoreDataBase::Instance().UpdateScore(game, level, static_cast<float>(total_corrects));
+  result_ = RunResult::CheckGameName(game, level, total_questions_, total_corrects);
+  result_->PayReward();
+}
+
 void HudController::GameOver(GameOverStatus /*status*/, int total_corrects) {
   if (game_over_->active()) return;
   CancelAll();
@@ -325,10 +334,8 @@ void HudController::GameOver(GameOverStatus /*status*/, int total_corrects) {
   page_->FadeTo(0, kGameOverFadeSeconds);
   engine().audio().StopGroup("Sfx");
 
-  UserScoreDataBase::Instance().UpdateScore(Navigation::PlayedGameName(),
-                                            StaticDatas::GetGameLevel(),
-                                            static_cast<float>(total_corrects));
-  game_over_->ShowScore(total_questions_, total_corrects);
+  KeepResult(total_corrects);
+  game_over_->ShowScore(*result_);
   ui::TweenUtility::TweenPanelLeftRight(*game_over_, kOffScreen, 0, kGameOverSlideSeconds, 1,
                                         kGameOverFadeSeconds);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/game_over/game_over_status.h"
+#include "core/game_over/run_result.h"
 #include "engine/scene/node.h"
 
 namespace nook {
@@ -28,7 +30,7 @@ struct NextPress;
 ///
 /// A game registers its start action and shows the instruction; in that action it calls Init(). For
 /// each question come UpdateQuestionNo(), ResetTimerText() and StartTimer(), then StopTimer() or
-/// AnswerWrong(), and at last GameOver(). QuestionRun does all this for a game.
+/// AnswerWrong(), and at last KeepResult() and GameOver(). QuestionRun does all this for a game.
 class HudController : public Node {
  public:
   using GameOverAction = std::function<void(bool isTryAgain)>;
@@ -91,7 +93,14 @@ class HudController : public Node {
   /// The life rule. A wrong last answer ends the run; any other costs a life and goes on at once,
   /// or without a life leaves the choice to the free-life dialog.
   void AnswerWrong(Action on_continue, GameOverAction on_game_over, bool stop_timer);
-  /// Records the score and shows the game-over screen. Only the first call counts.
+  /// Whether a wrong answer now would end the run.
+  bool IsLastAnswer() const;
+  /// Stores what the run has earned, at the move that decides it: the score, and the result's
+  /// rewards and sub-level. The game-over screen that follows only shows them, so leaving in
+  /// between loses nothing. Only the first call counts.
+  void KeepResult(int total_corrects);
+  /// Keeps the result, unless that was done, and shows the game-over screen. Only the first call
+  /// counts.
   void GameOver(GameOverStatus status, int total_corrects);
 
  private:
@@ -109,7 +118,6 @@ class HudController : public Node {
 
   /// Whether a life was paid. If not, the end of the run or the free-life dialog is on its way.
   bool ReduceLife();
-  bool IsLastAnswer() const;
   void OfferFreeLife();
   /// The free-life dialog's video, and its answer.
   void OnRivieAdsWatchButtonClicked();
@@ -147,6 +155,7 @@ class HudController : public Node {
   int total_parts_ = 0;
   int current_part_ = 0;
   bool is_timer_over_ = false;
+  std::optional<RunResult> result_;
 };
 
 }  // namespace nook

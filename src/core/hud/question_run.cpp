@@ -159,7 +159,14 @@ void QuestionRun::AnswerWrong() {
 
 void QuestionRun::EndQuestion(Outcome outcome) {
   CloseQuestion();
+  // Stored now: the clearing away and the count-up only show it, and may be left.
+  OnAnswered(question_number_ + 1);
+  KeepResultIfLast();
   stepping_ = Run(StepOn(outcome));
+}
+
+void QuestionRun::KeepResultIfLast() {
+  if (is_last_question()) hud_->KeepResult(corrects_);
 }
 
 void QuestionRun::CloseQuestion() {
@@ -171,12 +178,14 @@ void QuestionRun::CloseQuestion() {
 
 void QuestionRun::ApplyLifeRule(Action go_on) {
   CloseQuestion();
+  if (hud_->IsLastAnswer()) hud_->KeepResult(corrects_);
   hud_->AnswerWrong(
       std::move(go_on), [this](bool isTryAgain) { GameOver(isTryAgain); }, true);
 }
 
 void QuestionRun::MissPart(Action go_on) {
   Hold();
+  if (hud_->IsLastAnswer()) hud_->KeepResult(corrects_);
   hud_->AnswerWrong(
       std::move(go_on), [this](bool isTryAgain) { GameOver(isTryAgain); },
       StaticDatas::LivesInfo() < 1);
@@ -186,6 +195,8 @@ void QuestionRun::OnTimeRanOut() {
   if (!plan_.time_out_ends_question) return;
   CloseQuestion();
   hint_.Close();
+  // Then the run is over, though the time-over panel holds its end back.
+  if (plan_.time_out_ends_run || hud_->IsLastAnswer()) hud_->KeepResult(corrects_);
 }
 
 void QuestionRun::OnTimerEnd() {
@@ -196,7 +207,6 @@ Step QuestionRun::StepOn(Outcome outcome) {
   co_await ClearQuestion(outcome);
   const bool was_last = is_last_question();
   ++question_number_;
-  OnStepOn();
   if (!was_last) co_return BeginQuestion();
   hint_.Close();
   co_await Wait(plan_.end_delay);
@@ -222,6 +232,7 @@ Step QuestionRun::ShowHint() { return option_row_->ShowHint(); }
 
 void QuestionRun::DoGameOver() {
   CloseQuestion();
+  hud_->KeepResult(corrects_);
   hint_.Close();
   stepping_.Kill();
   After(kLostRunDelay, [this] { GameOver(true); });

@@ -45,6 +45,9 @@ struct RunPlan {
   bool resets_timer = true;
   /// When false, a question whose time has run out can still be answered.
   bool time_out_ends_question = true;
+  /// Whether the game ends the run on any question whose time runs out, and not only on its last
+  /// answer.
+  bool time_out_ends_run = false;
   HintRule hint{};
 };
 
@@ -113,6 +116,9 @@ class QuestionRun : public Node {
   void EndQuestion(Outcome outcome);
   /// For a game that counts something other than whole questions.
   void CountCorrect();
+  /// For a game that decides its last answer before it shows it: on the run's last question,
+  /// stores what the run has earned now.
+  void KeepResultIfLast();
   /// Drops the present question and shows that one.
   void NextStep(int nextQuestionIndex);
   /// Ends the run now, or after a pause as lost.
@@ -132,9 +138,10 @@ class QuestionRun : public Node {
   virtual void CheckSelectedAnswer(int index);
   /// After the HUD's time-over panel. By default the life rule decides, as for a wrong answer.
   virtual void OnTimerEnd();
-  /// For games that store their progress: corrects() or question_number() has grown.
+  /// For games that store their progress: corrects() has grown, or the question is over and a
+  /// play resumed from now on begins at `next_question`. Both come at the deciding move.
   virtual void OnCorrect() {}
-  virtual void OnStepOn() {}
+  virtual void OnAnswered(int /*next_question*/) {}
 
   void OnStart() override;
 

@@ -1,5 +1,6 @@
 // Where a puzzle has a rule of its own.
 
+#include "core/score/user_score_data_base.h"
 #include "engine/base/strings.h"
 #include "games/puzzles/clock/controller.h"
 #include "games/puzzles/math/level.h"
@@ -223,6 +224,8 @@ TEST_F(SpatialClock, ATimeOutEndsTheRun) {
   SolveQuestion();
   AwaitAnswerable();
   RunOutOfTime();
+  // The score is kept as the time-over panel comes, not when it goes.
+  EXPECT_EQ(UserScoreDataBase::Instance().GetLevelScores("SPATIAL CLOCK")->at(0).score, 1);
   driver.Tap(run().NextTarget());
   AwaitGameOver(driver);
   driver.Expect("20%");

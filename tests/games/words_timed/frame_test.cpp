@@ -80,6 +80,15 @@ TEST_F(Frame, LeavingDuringTheStarsKeepsTheWinAndItsBonus) {
   EXPECT_EQ(StaticDatas::HintsInfo(), 255);
 }
 
+TEST_F(Frame, AWinAndItsBonusOutliveAnEndAtTheWinningMove) {
+  Begin(kRows);
+  SubmitRightRows();
+  driver.Quit();
+  driver.Start();
+  EXPECT_TRUE(StaticDatas::CheckCompleteLevel(kRows, 0));
+  EXPECT_EQ(StaticDatas::HintsInfo(), 255);
+}
+
 TEST_F(Frame, TheLastLevelIsRecordedWithoutANextButton) {
   driver.Open("WORD FLOW", 29);
   driver.Solve();

@@ -94,7 +94,9 @@ TEST_F(TypedGames, AlphabetTreasuresHintsPassOverGivenAndHalfTypedWords) {
   Begin("ALPHABET TREASURES");
   player.Enter(0, player.Level<AlphabetTeasuresData>().hints.OptionAt(0, 0));
   driver.Type("bu");
-  for (int answer = 1; answer < 9; ++answer) EXPECT_EQ(Hint(), 1);
+  for (int answer = 1; answer < 8; ++answer) EXPECT_EQ(Hint(), 1);
+  // The last hint wins the level, and its bonus of five is paid with it.
+  EXPECT_EQ(Hint(), 1 - 5);
   EXPECT_TRUE(player.AwaitEnd());
 }
 

@@ -21,9 +21,9 @@ void MathPuzzleBase::OnCorrect() {
   StaticDatas::SetTotalQuestionOfMathPuzzle(StaticDatas::GetGameLevel(), corrects());
 }
 
-void MathPuzzleBase::OnStepOn() {
+void MathPuzzleBase::OnAnswered(int next_question) {
   if (sub_levels_ == 0) return;
-  StaticDatas::SetLastQuestionOfMathPuzzle(StaticDatas::GetGameLevel(), question_number());
+  StaticDatas::SetLastQuestionOfMathPuzzle(StaticDatas::GetGameLevel(), next_question);
 }
 
 }  // namespace nook::puzzles

@@ -33,7 +33,7 @@ class MathPuzzleBase : public QuestionRun {
 
   void OnStart() override;
   void OnCorrect() override;
-  void OnStepOn() override;
+  void OnAnswered(int next_question) override;
 
  private:
   int sub_level_ = 0;

@@ -35,6 +35,7 @@ SpatialClockController::SpatialClockController(ClockData level)
            .help = level_.isShowInstruction ? level_.helpMessage : "",
            .end_delay = 0,
            .resets_timer = false,
+           .time_out_ends_run = true,
            .hint = {.outlasts_answer = true}});
 }
 

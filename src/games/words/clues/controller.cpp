@@ -1,5 +1,7 @@
 #include "games/words/clues/controller.h"
 
+#include <algorithm>
+
 #include "core/settings/volumes.h"
 #include "core/words/letters.h"
 #include "engine/base/log.h"
@@ -75,6 +77,9 @@ class CluesController : public PlainPuzzle<CluesData> {
     Log::Debug("PlayAnimation");
     tiles_->SetInteractable(false);
     PlayFeedback("Correct");
+    // The tap that spells the last answers wins, whatever the flight that shows it.
+    if (std::ranges::all_of(open_rows_, [this](const Row& row) { return CompareTwoWords(row); }))
+      KeepWinIfLast();
     for (ui::Tile* tile : selected_) FlyLetter(*tile, destination);
     co_await Wait(kRevealSeconds);
 

@@ -143,8 +143,8 @@ void MissingAlpabetsController::OnCorrect() {
   StaticDatas::SetTotalCorrectQuestionOfHiddenAlphabat(level_, corrects());
 }
 
-void MissingAlpabetsController::OnStepOn() {
-  StaticDatas::SetLastQuestionOfHiddenAlphabat(level_, question_number());
+void MissingAlpabetsController::OnAnswered(int next_question) {
+  StaticDatas::SetLastQuestionOfHiddenAlphabat(level_, next_question);
 }
 
 GameModule HiddenAlphabetsGame() {

@@ -25,7 +25,7 @@ class MissingAlpabetsController : public QuestionRun {
   Step ShowHint() override;
   Step ClearQuestion(Outcome outcome) override;
   void OnCorrect() override;
-  void OnStepOn() override;
+  void OnAnswered(int next_question) override;
 
   WordBox& current_word() const { return *words_.at(words_count_); }
   bool all_answered() const { return words_count_ == Count(words_); }

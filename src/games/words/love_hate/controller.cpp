@@ -56,6 +56,7 @@ LoveHateController::LoveHateController(const ILikeData& level) : PairPicker(leve
            .help = "Tap a word, then its opposite.",
            .end_delay = kEndDelay,
            .seconds_per_question = kQuizSeconds,
+           .time_out_ends_run = true,
            .hint = {.paid_once_per_run = true}});
 }
 

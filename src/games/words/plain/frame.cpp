@@ -85,9 +85,13 @@ void PlainFrame::FinishQuestion(Ending ending) {
   SetPlaying(false);
   engine().input().ClearFocus();
   if (timer_ != nullptr) timer_->SetRunning(false);
-  // Stored now, so that leaving before the complete panel shows cannot lose the win.
-  if (is_last_question()) StaticDatas::UnLockedLevel(Navigation::LoadModuleName(), level_);
+  KeepWinIfLast();
   Run(DestroyBoxes(ending));
+}
+
+// Stored now, so that leaving before the complete panel shows cannot lose the win.
+void PlainFrame::KeepWinIfLast() {
+  if (is_last_question()) StaticDatas::UnLockedLevel(Navigation::LoadModuleName(), level_);
 }
 
 Step PlainFrame::DestroyBoxes(Ending ending) {

@@ -74,6 +74,9 @@ class PlainFrame : public Node {
   void BeginQuestion();
   /// Ends the question; after the last one, the level is won.
   void FinishQuestion(Ending ending);
+  /// For a game that knows its question is solved before it shows that: on the last question,
+  /// stores the win now.
+  void KeepWinIfLast();
 
   /// A countdown text in the top bar that warns when time is short. It shows from its first start.
   Timer& AddTimer();

@@ -58,22 +58,26 @@ void PairPicker::CheckAnswer(int tile) {
 
 Step PairPicker::PlaceTile(int tile) {
   Hold();
-  SlotPair& pair = *slots_[round_.pairs_placed()];
+  const int pair = round_.pairs_placed();
   round_.Pick(tile);
-  if (round_.is_finished()) hud().StopTimer();
+  const bool completes_pair = !round_.is_half_placed();
+  // The pair counts from the tap; the flight and the verdict only show it.
+  if (completes_pair) OnPairJudged(round_.IsRight(pair));
+  if (round_.is_finished()) {
+    hud().StopTimer();
+    KeepResultIfLast();
+  }
   PlaySound("Move");
-  co_await pair.Receive(tiles_[tile], &background(), kFlightSeconds);
-  if (round_.is_half_placed()) co_return GoOn();
+  co_await slots_[pair]->Receive(tiles_[tile], &background(), kFlightSeconds);
+  if (!completes_pair) co_return GoOn();
   co_await Wait(kJudgeDelay);
-  CheckWordMatch();
+  ShowWordMatch(pair);
 }
 
-void PairPicker::CheckWordMatch() {
-  const int pair = round_.pairs_placed() - 1;
+void PairPicker::ShowWordMatch(int pair) {
   const bool right = round_.IsRight(pair);
   slots_[pair]->WordCompleted(right);
   SoundVerdict(right);
-  OnPairJudged(right);
   // A time-out is already asking the life rule.
   if (right || hud().isTimerOver()) return GoOn();
   MissPart([this] { GoOn(); });

@@ -39,7 +39,7 @@ class PairPicker : public QuestionRun {
   Step ClearBottomPartItems();
   Step ClearTopPartItems();
 
-  /// Counts the pair, before the life rule sees it.
+  /// Counts the pair, at the tap that completes it and so before the life rule sees it.
   virtual void OnPairJudged(bool right) = 0;
   Step ShowHint() override;
 
@@ -47,7 +47,7 @@ class PairPicker : public QuestionRun {
   bool HasHint() const override { return !round_.Hint().empty(); }
   void CheckAnswer(int tile);
   Step PlaceTile(int tile);
-  void CheckWordMatch();
+  void ShowWordMatch(int pair);
   void GoOn();
 
   PairRound round_;

@@ -75,8 +75,8 @@ void TriviaController::OnCorrect() {
   SetTriviaBlockCorrects(level_, TriviaBlockCorrects(level_) + 1);
 }
 
-void TriviaController::OnStepOn() {
-  StaticDatas::SetLastQuestionOfTrivia(level_, question_number());
+void TriviaController::OnAnswered(int next_question) {
+  StaticDatas::SetLastQuestionOfTrivia(level_, next_question);
 }
 
 GameModule TriviaGame() {

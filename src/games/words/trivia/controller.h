@@ -23,7 +23,7 @@ class TriviaController : public QuestionRun {
   Step CreateQuestion() override;
   Step ClearQuestion(Outcome outcome) override;
   void OnCorrect() override;
-  void OnStepOn() override;
+  void OnAnswered(int next_question) override;
 
   int level_;
   TriviaData data_;

@@ -39,10 +39,7 @@ GameOverPanel::GameOverPanel(int level)
   SetName("GameOverPanel");
   SetSize(kFill, kFill);
   SetModal();
-  OnBack([this] {
-    PayBonus();
-    GameCreatorController::OnMainMenuButtonClicked();
-  });
+  OnBack(GameCreatorController::OnMainMenuButtonClicked);
   FadeTo(1, kFadeSeconds).From(0);
 }
 
@@ -58,8 +55,8 @@ void GameOverPanel::ShowTryAgain(bool time_ran_out) {
   DisplayGameOverButtons();
 }
 
-void GameOverPanel::ShowWin(float time_taken, Action next) {
-  reward_ = ScoreResultContainer::GetGameResult(time_taken);
+void GameOverPanel::ShowWin(const GameReward& reward, float time_taken, Action next) {
+  reward_ = reward;
   auto& stars = content_.Add<ui::Stars>();
   auto& title = content_.Add<Label>(fmt::format("{} {}", Tr("Level"), level_ + 1), ui::kTitle);
   auto& card = content_.Add<ui::Card>(Layout::Column(ui::kWideGap, ui::kMargin));
@@ -118,18 +115,12 @@ Step GameOverPanel::DisplayGameWinScreen(ui::Stars* stars, Label* praise) {
 
 void GameOverPanel::DisplayRewardedHints() {
   if (reward_.totalNumberOfHints <= 0) return;
-  PayBonus();
   ui::GrowIn(*bonus_text_->parent(), 0, kPopSeconds);
   PlaySound("Win");
 }
 
 void GameOverPanel::DisplayGameOverButtons() {
   for (Node* line : buttons_.children()) line->ScaleTo(1, kRiseSeconds).Eased(Ease::kOutBack);
-}
-
-void GameOverPanel::PayBonus() {
-  if (reward_.totalNumberOfHints <= 0 || std::exchange(bonus_paid_, true)) return;
-  Wallet::AddHints(reward_.totalNumberOfHints);
 }
 
 void GameOverPanel::OnWatchVideoReward() {

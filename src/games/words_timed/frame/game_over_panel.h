@@ -19,8 +19,8 @@ class GameOverPanel : public Node {
   explicit GameOverPanel(int level);
 
   void ShowTryAgain(bool time_ran_out);
-  /// Without `next` there is no button for it.
-  void ShowWin(float time_taken, Action next);
+  /// Shows a win whose reward is already paid. Without `next` there is no button for it.
+  void ShowWin(const GameReward& reward, float time_taken, Action next);
 
  private:
   void BuildBonus(Node& facts);
@@ -30,16 +30,13 @@ class GameOverPanel : public Node {
   Step DisplayGameWinScreen(ui::Stars* stars, Label* praise);
   void DisplayRewardedHints();
   void DisplayGameOverButtons();
-  void PayBonus();
   void OnWatchVideoReward();
   void OnVideoRewardCompleted();
-  void OnQuit() override { PayBonus(); }
 
   const int level_;
   Node& content_;
   Node& buttons_;
   GameReward reward_;
-  bool bonus_paid_ = false;
   Label* bonus_text_ = nullptr;
 };
 

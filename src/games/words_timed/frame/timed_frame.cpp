@@ -1,5 +1,7 @@
 #include "games/words_timed/frame/timed_frame.h"
 
+#include <algorithm>
+
 #include "core/catalogue/game_creator_controller.h"
 #include "core/catalogue/games_container.h"
 #include "core/economy/wallet.h"
@@ -221,9 +223,23 @@ void TimedFrame::EndQuestion(bool right) {
   if (!playing()) return;
   const bool goes_on = right && question_ + 1 < QuestionCount();
   SetPhase(goes_on ? Phase::kBetweenQuestions : Phase::kDecided);
-  // At once, so that leaving during the closing animation does not lose the win.
-  if (right && !goes_on) StaticDatas::UnLockedLevel(Navigation::LoadModuleName(), level_number_);
+  if (right && !goes_on) KeepWin();
   flow_ = Run(LeaveQuestion(right));
+}
+
+// At once, so that leaving during the closing animation or the stars loses nothing; the panel
+// only shows what was kept.
+void TimedFrame::KeepWin() {
+  StaticDatas::UnLockedLevel(Navigation::LoadModuleName(), level_number_);
+  time_taken_ = TimeTakenAtPanel();
+  reward_ = ScoreResultContainer::GetGameResult(time_taken_);
+  if (reward_.totalNumberOfHints > 0) Wallet::AddHints(reward_.totalNumberOfHints);
+}
+
+// The result is graded on the time up to the panel, which the timer goes on counting until then.
+float TimedFrame::TimeTakenAtPanel() const {
+  const float closing = rules_.verdict_delay + rules_.right_delay + kGameOverDelay;
+  return std::min(timer_->totalTime, timer_->totalTime - timer_->timeRemaining() + closing);
 }
 
 void TimedFrame::OnTimerEnd() {
@@ -276,7 +292,7 @@ void TimedFrame::GameOver(bool is_try_again) {
 
   Action next;
   if (GameCreatorController::HasNextLevel()) next = [this] { OnNextLevelButtonClicked(); };
-  panel.ShowWin(timer_->totalTime - timer_->timeRemaining(), std::move(next));
+  panel.ShowWin(reward_, time_taken_, std::move(next));
 }
 
 void TimedFrame::OnNextLevelButtonClicked() {

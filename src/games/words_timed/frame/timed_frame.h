@@ -4,6 +4,7 @@
 
 #include "engine/scene/node.h"
 #include "games/words_timed/frame/frame_rules.h"
+#include "games/words_timed/frame/game_reward.h"
 #include "games/words_timed/frame/timed_level.h"
 
 namespace nook {
@@ -92,6 +93,8 @@ class TimedFrame : public Node {
   void HideStorePanel();
 
   void OnTimerEnd();
+  void KeepWin();
+  float TimeTakenAtPanel() const;
   Step LeaveQuestion(bool right);
   void CreateNextQuestion();
   Step LevelComplete(bool won);
@@ -104,6 +107,9 @@ class TimedFrame : public Node {
   const int level_number_;
   Phase phase_ = Phase::kWaiting;
   int question_ = 0;
+  /// What the win has earned; it is paid at the winning move.
+  GameReward reward_;
+  float time_taken_ = 0;
   std::vector<Handle<Node>> pieces_;
   /// The one pending step that leads to a question or away from it.
   Task flow_;

@@ -125,9 +125,11 @@ TEST_F(Clues, ASelectionNeedsEachLetterAsOftenAsTheAnswer) {
   player_.AwaitWin();
 }
 
-TEST_F(Clues, OneSelectionSolvesEveryAnswerItSpells) {
+TEST_F(Clues, OneSelectionSolvesEveryAnswerItSpellsAndWinsAtTheTap) {
   Play("CLUES", CluesData{kTexts, {"Drink", "Dine"}, {"TEA", "EAT"}, LettersOf("TEAEAT")});
   Tap({0, 1, 2});
+  // Before the letters have reached their rows.
+  EXPECT_EQ(driver_.store().GetInt("CLUES0"), 1);
   player_.AwaitWin();
 }
 

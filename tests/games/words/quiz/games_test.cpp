@@ -49,7 +49,7 @@ class WordQuiz : public testing::Test {
 
   StartTimer& timer() { return driver.Get<HudController>().timer(); }
   int Stored(const char* key) { return driver.store().GetInt(key); }
-  /// The lives before the game-over screen pays its reward.
+  /// The lives when the game-over screen comes.
   int LivesAtTheEnd() {
     driver.Await("GameOver");
     return Stored("Lives");
@@ -112,9 +112,22 @@ TEST_F(WordQuiz, TheLastTapInTheLastMomentWins) {
     AwaitQuestion(driver);
     timer().SetTimeRemaining(0.3f);
     driver.Tap(tile(11));
-    EXPECT_EQ(LivesAtTheEnd(), 25) << game;
+    // No life is lost, and the faultless run's life is paid with the winning tap.
+    EXPECT_EQ(LivesAtTheEnd(), 25 + 1) << game;
     ExpectFullScore(driver);
   }
+}
+
+TEST_F(WordQuiz, ALoveHateRunIsKeptWhenItsTimeRunsOut) {
+  Play(kLoveHate);
+  TapRight(10);
+  AwaitQuestion(driver);
+  timer().SetTimeRemaining(0.2f);
+  driver.Until("Time is up!", 2);
+  driver.Quit();
+  driver.Start();
+  EXPECT_EQ(Score(), 5);
+  EXPECT_FALSE(UserScoreDataBase::Instance().GetLevelScores(kLoveHate)->at(1).isLocked);
 }
 
 TEST_F(WordQuiz, AWrongLastPairEndsThePlayForFree) {

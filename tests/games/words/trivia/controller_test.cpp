@@ -82,6 +82,17 @@ TEST_F(Trivia, ATimeOutCostsALifeAndTakesNoAnswerButStillAHint) {
   EXPECT_EQ(Stored("TotalCorrectQsOfTrivia0"), 0);
 }
 
+TEST_F(Trivia, ABlockWhoseLastQuestionRunsOutOfTimeStillEndsWithItsReward) {
+  driver.store().SetInt("Trivia0", 9);
+  Play(9);
+  driver.Await("TimeOverPanel");
+  AwaitGameOver(driver);
+  driver.Expect("90%");
+  EXPECT_EQ(Stored("Trivia_LastQ0"), 10);
+  EXPECT_EQ(Stored("Hints"), 260);
+  EXPECT_EQ(Stored("Lives"), 24);
+}
+
 TEST_F(Trivia, AWrongLastAnswerEndsTheRunAndIsAskedAgain) {
   Play(29);
   AnswerWrongly();
