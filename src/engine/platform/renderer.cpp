@@ -29,8 +29,11 @@ SDL_BlendMode PremultipliedBlending() {
 Renderer::Renderer(SDL_Window* window)
     : renderer_(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) {
   if (!renderer_) throw std::runtime_error(fmt::format("cannot draw: {}", SDL_GetError()));
+  keeps_frame_ = SDL_RenderTargetSupported(renderer_.get()) == SDL_TRUE;
   ResetTextures();
-  Log::Info("drawing {}", atlas_texture_ ? "on the graphics card" : "in memory");
+  Log::Info("drawing {}", !atlas_texture_ ? "in memory"
+                          : keeps_frame_  ? "on the graphics card, where frames change"
+                                          : "on the graphics card");
 }
 
 Vec2 Renderer::PixelSize() const {
@@ -41,20 +44,33 @@ Vec2 Renderer::PixelSize() const {
 }
 
 void Renderer::Present(const DrawList& list, Atlas& atlas) {
-  SDL_RenderSetClipRect(renderer_.get(), nullptr);
-  SDL_RenderClear(renderer_.get());
-  if (atlas_texture_) UploadChanges(atlas);
+  if (std::exchange(atlas_clears_, atlas.clears()) != atlas.clears()) damage_.Forget();
   if (atlas_texture_) {
-    DrawOnCard(list);
+    UploadChanges(atlas);
+    FollowFrameSize(list.width, list.height);
+    PlaceInTexture(list);
+  }
+  const std::vector<PixelBox>& damage = damage_.Update(list);
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  if (!atlas_texture_) {
+    DrawInMemory(list, atlas, damage);
+  } else if (frame_texture_) {
+    DrawOnCard(list, damage);
   } else {
-    DrawInMemory(list, atlas);
+    SDL_RenderClear(renderer_.get());
+    DrawWithin(list, {0, 0, list.width, list.height});
   }
   SDL_RenderPresent(renderer_.get());
 }
 
-void Renderer::ResetTextures() { MakeAtlasTexture(kFirstAtlasRows); }
+void Renderer::ResetTextures() {
+  frame_texture_.reset();
+  MakeAtlasTexture(kFirstAtlasRows);
+}
 
 void Renderer::MakeAtlasTexture(int rows) {
+  // What was drawn before had its places in the atlas measured in the old height.
+  damage_.Forget();
   atlas_texture_ = NewTexture(Atlas::kSide, rows);
   atlas_rows_ = rows;
   // SDL's own software renderer refuses this blending; it could not draw smooth edges either.
@@ -82,27 +98,81 @@ void Renderer::UploadChanges(Atlas& atlas) {
   SDL_UpdateTexture(atlas_texture_.get(), &area, &picture.at(area.x, area.y), PitchOf(picture));
 }
 
-void Renderer::DrawOnCard(const DrawList& list) {
+void Renderer::FollowFrameSize(int width, int height) {
+  const Vec2 size{width, height};
+  if (!keeps_frame_ || (frame_texture_ && frame_size_ == size)) return;
+  damage_.Forget();
+  frame_size_ = size;
+  frame_texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
+                                         SDL_TEXTUREACCESS_TARGET, width, height));
+  if (!frame_texture_) {
+    // Then every frame is drawn whole, straight into the window.
+    Log::Warning("cannot keep the frame in a texture: {}", SDL_GetError());
+    keeps_frame_ = false;
+    return;
+  }
+  SDL_SetTextureBlendMode(frame_texture_.get(), SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(frame_texture_.get(), SDL_ScaleModeNearest);
+}
+
+void Renderer::DrawOnCard(const DrawList& list, const std::vector<PixelBox>& damage) {
+  SDL_Renderer* renderer = renderer_.get();
+  if (!damage.empty()) {
+    SDL_SetRenderTarget(renderer, frame_texture_.get());
+    // A fill stands in for a clear, which would ignore the clip.
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    for (const PixelBox& box : damage) {
+      const SDL_Rect area = ToSdl(box);
+      SDL_RenderSetClipRect(renderer, &area);
+      SDL_RenderFillRect(renderer, &area);
+      DrawWithin(list, box);
+    }
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+  }
+  // The window may have been resized since this frame was laid out.
+  if (PixelSize() != frame_size_) SDL_RenderClear(renderer);
+  const SDL_Rect place{0, 0, list.width, list.height};
+  SDL_RenderCopy(renderer, frame_texture_.get(), nullptr, &place);
+}
+
+void Renderer::PlaceInTexture(const DrawList& list) {
   const Vec2 to_texture{1.0f, static_cast<float>(Atlas::kSide) / atlas_rows_};
   uvs_.clear();
   for (const Vertex& vertex : list.vertices) uvs_.push_back(vertex.uv * to_texture);
+}
+
+// Draws the triangles that reach into `box`, in their order, each within its clip and the box.
+void Renderer::DrawWithin(const DrawList& list, PixelBox box) {
+  if (list.vertices.empty()) return;
+  damage_.Gather(list, box, indices_, runs_);
   constexpr int kStride = sizeof(Vertex);
-  for (const DrawList::Batch& batch : list.batches) {
-    const SDL_Rect clip = ToSdl(batch.clip);
-    const Vertex& first = list.vertices.front();
+  const Vertex& first = list.vertices.front();
+  for (const FrameDamage::Run& run : runs_) {
+    const SDL_Rect clip = ToSdl(list.batches[run.batch].clip.Within(box));
+    if (clip.w <= 0 || clip.h <= 0) continue;
     SDL_RenderSetClipRect(renderer_.get(), &clip);
     SDL_RenderGeometryRaw(renderer_.get(), atlas_texture_.get(), &first.position.x, kStride,
                           reinterpret_cast<const SDL_Color*>(&first.color), kStride,
                           &uvs_.front().x, sizeof(Vec2), static_cast<int>(list.vertices.size()),
-                          &list.indices[batch.first_index], batch.index_count, sizeof(int));
+                          &indices_[run.first], run.count, sizeof(int));
   }
 }
 
-void Renderer::DrawInMemory(const DrawList& list, const Atlas& atlas) {
-  const Picture picture = Rasterize(list, atlas);
-  const Texture texture = NewTexture(picture.width, picture.height);
-  SDL_UpdateTexture(texture.get(), nullptr, picture.pixels.data(), PitchOf(picture));
-  SDL_RenderCopy(renderer_.get(), texture.get(), nullptr, nullptr);
+void Renderer::DrawInMemory(const DrawList& list, const Atlas& atlas,
+                            const std::vector<PixelBox>& damage) {
+  if (memory_frame_.width != list.width || memory_frame_.height != list.height) {
+    memory_frame_ = Picture::Blank(list.width, list.height, Pixel::From(kBlack));
+    memory_texture_ = NewTexture(list.width, list.height);
+  }
+  for (const PixelBox& box : damage) {
+    RasterizeWithin(list, atlas, box, memory_frame_);
+    const SDL_Rect area = ToSdl(box);
+    SDL_UpdateTexture(memory_texture_.get(), &area, &memory_frame_.at(area.x, area.y),
+                      PitchOf(memory_frame_));
+  }
+  SDL_RenderClear(renderer_.get());
+  SDL_RenderCopy(renderer_.get(), memory_texture_.get(), nullptr, nullptr);
 }
 
 }  // namespace nook
