@@ -9,6 +9,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,15 +23,17 @@ Function* Next(const char* name) {
   return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
 }
 
-// Whether the list in that variable holds an entry for the frame, and the text after its colon.
-bool Listed(const char* variable, long frame, std::string* rest = nullptr) {
+Uint32 first_frame = 0;
+
+// Whether the list in that variable holds an entry for the number, and the text after its colon.
+bool Listed(const char* variable, long number, std::string* rest = nullptr) {
   const char* list = std::getenv(variable);
   for (const char* at = list; at != nullptr && *at != '\0';) {
     char* end = nullptr;
     const long listed = std::strtol(at, &end, 10);
     if (end == at) return false;
     const char* next = std::strchr(end, ';');
-    if (listed == frame) {
+    if (listed == number) {
       if (rest != nullptr && *end == ':') {
         const char* stop = next != nullptr ? next : end + std::strlen(end);
         rest->assign(static_cast<const char*>(end) + 1, stop);
@@ -42,12 +45,18 @@ bool Listed(const char* variable, long frame, std::string* rest = nullptr) {
   return false;
 }
 
-void Tap(const std::string& place) {
-  int x = 0;
-  int y = 0;
-  if (std::sscanf(place.c_str(), "%d,%d", &x, &y) != 2) return;
-  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-    SDL_Event event{};
+constexpr Uint32 kDragMilliseconds = 250;
+constexpr Uint32 kMillisecondsBetweenMoves = 16;
+
+void Push(Uint32 type, int x, int y) {
+  SDL_Event event{};
+  if (type == SDL_MOUSEMOTION) {
+    event.motion.type = type;
+    event.motion.timestamp = SDL_GetTicks();
+    event.motion.state = SDL_BUTTON_LMASK;
+    event.motion.x = x;
+    event.motion.y = y;
+  } else {
     event.button.type = type;
     event.button.timestamp = SDL_GetTicks();
     event.button.button = SDL_BUTTON_LEFT;
@@ -55,12 +64,84 @@ void Tap(const std::string& place) {
     event.button.clicks = 1;
     event.button.x = x;
     event.button.y = y;
+  }
+  Next<decltype(SDL_PushEvent)>("SDL_PushEvent")(&event);
+}
+
+// A finger on its way from one place to another.
+struct Drag {
+  bool active = false;
+  Uint32 start = 0;
+  Uint32 last_move = 0;
+  int from_x = 0;
+  int from_y = 0;
+  int to_x = 0;
+  int to_y = 0;
+
+  void Begin(int x, int y, int x2, int y2) {
+    *this = {true, SDL_GetTicks(), SDL_GetTicks(), x, y, x2, y2};
+    Push(SDL_MOUSEBUTTONDOWN, x, y);
+  }
+
+  void Follow() {
+    const Uint32 now = SDL_GetTicks();
+    if (!active || now - last_move < kMillisecondsBetweenMoves) return;
+    last_move = now;
+    const float along = std::min(1.0f, static_cast<float>(now - start) / kDragMilliseconds);
+    const int x = from_x + static_cast<int>(along * static_cast<float>(to_x - from_x));
+    const int y = from_y + static_cast<int>(along * static_cast<float>(to_y - from_y));
+    Push(SDL_MOUSEMOTION, x, y);
+    if (along < 1) return;
+    Push(SDL_MOUSEBUTTONUP, x, y);
+    active = false;
+  }
+};
+
+Drag finger;
+
+void PressBack() {
+  for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+    SDL_Event event{};
+    event.key.type = type;
+    event.key.timestamp = SDL_GetTicks();
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = SDLK_ESCAPE;
+    event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
     Next<decltype(SDL_PushEvent)>("SDL_PushEvent")(&event);
   }
 }
 
+void Tap(const std::string& place) {
+  if (place == "back") return PressBack();
+  int x = 0;
+  int y = 0;
+  int x2 = 0;
+  int y2 = 0;
+  if (std::sscanf(place.c_str(), "%d,%d>%d,%d", &x, &y, &x2, &y2) == 4)
+    return finger.Begin(x, y, x2, y2);
+  if (std::sscanf(place.c_str(), "%d,%d", &x, &y) != 2) return;
+  Push(SDL_MOUSEBUTTONDOWN, x, y);
+  Push(SDL_MOUSEBUTTONUP, x, y);
+}
+
+std::string InFolder(const std::string& name) {
+  const char* folder = std::getenv("FRAME_PROBE_FOLDER");
+  return std::string(folder ? folder : ".") + "/" + name;
+}
+
+void TellSize(SDL_Renderer* renderer) {
+  int width = 0;
+  int height = 0;
+  Next<decltype(SDL_GetRendererOutputSize)>("SDL_GetRendererOutputSize")(renderer, &width, &height);
+  if (std::getenv("FRAME_PROBE_FOLDER") == nullptr) return;
+  if (FILE* file = std::fopen(InFolder("size").c_str(), "w")) {
+    std::fprintf(file, "%d %d\n", width, height);
+    std::fclose(file);
+  }
+}
+
 // What the renderer is about to show, as a binary PPM.
-void Shoot(SDL_Renderer* renderer, long frame) {
+void Shoot(SDL_Renderer* renderer, const std::string& name) {
   int width = 0;
   int height = 0;
   Next<decltype(SDL_GetRendererOutputSize)>("SDL_GetRendererOutputSize")(renderer, &width, &height);
@@ -69,10 +150,7 @@ void Shoot(SDL_Renderer* renderer, long frame) {
           renderer, nullptr, SDL_PIXELFORMAT_RGB24, pixels.data(), width * 3) != 0) {
     return;
   }
-  const char* folder = std::getenv("FRAME_PROBE_FOLDER");
-  const std::string path =
-      std::string(folder ? folder : ".") + "/" + std::to_string(frame) + ".ppm";
-  if (FILE* file = std::fopen(path.c_str(), "wb")) {
+  if (FILE* file = std::fopen(InFolder(name + ".ppm").c_str(), "wb")) {
     std::fprintf(file, "P6\n%d %d\n255\n", width, height);
     std::fwrite(pixels.data(), 1, pixels.size(), file);
     std::fclose(file);
@@ -81,11 +159,36 @@ void Shoot(SDL_Renderer* renderer, long frame) {
 
 }  // namespace
 
-extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
+extern "C" {
+
+void SDL_RenderPresent(SDL_Renderer* renderer) {
   static long frame = 0;
   ++frame;
-  if (Listed("FRAME_PROBE_SHOTS", frame)) Shoot(renderer, frame);
+  const char* shots = std::getenv("FRAME_PROBE_SHOTS");
+  if (shots != nullptr && std::strcmp(shots, "last") == 0) {
+    Shoot(renderer, "last");
+  } else if (Listed("FRAME_PROBE_SHOTS", frame)) {
+    Shoot(renderer, std::to_string(frame));
+  }
   Next<decltype(SDL_RenderPresent)>("SDL_RenderPresent")(renderer);
+  if (first_frame == 0) {
+    first_frame = std::max<Uint32>(SDL_GetTicks(), 1);
+    TellSize(renderer);
+  }
   if (write(STDOUT_FILENO, ".", 1) != 1) _exit(1);
-  if (std::string place; Listed("FRAME_PROBE_TAPS", frame, &place)) Tap(place);
 }
+
+// The program waits here between frames, and also while nothing moves.
+int SDL_WaitEventTimeout(SDL_Event* event, int timeout) {
+  static long tapped_up_to = 0;
+  if (first_frame != 0) {
+    const long second = (SDL_GetTicks() - first_frame) / 1000;
+    for (; tapped_up_to < second; ++tapped_up_to) {
+      if (std::string place; Listed("FRAME_PROBE_TAPS", tapped_up_to + 1, &place)) Tap(place);
+    }
+    finger.Follow();
+  }
+  return Next<decltype(SDL_WaitEventTimeout)>("SDL_WaitEventTimeout")(event, timeout);
+}
+
+}  // extern "C"

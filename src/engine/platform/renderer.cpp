@@ -13,6 +13,9 @@ static_assert(sizeof(Pixel) == sizeof(SDL_Color));
 
 // The texture grows with the atlas: making all of it at once would delay the first frame.
 constexpr int kFirstAtlasRows = 256;
+// Past this share of the window, drawing all of it straight into the window costs less than
+// drawing the damage into the kept frame and copying that out.
+constexpr double kMostDamage = 0.6;
 
 SDL_Rect ToSdl(PixelBox box) { return {box.left, box.top, box.width(), box.height()}; }
 
@@ -43,7 +46,7 @@ Vec2 Renderer::PixelSize() const {
   return {std::max(width, 1), std::max(height, 1)};
 }
 
-void Renderer::Present(const DrawList& list, Atlas& atlas) {
+void Renderer::Present(const DrawList& list, Atlas& atlas, Picture* shown) {
   if (std::exchange(atlas_clears_, atlas.clears()) != atlas.clears()) damage_.Forget();
   if (atlas_texture_) {
     UploadChanges(atlas);
@@ -54,13 +57,33 @@ void Renderer::Present(const DrawList& list, Atlas& atlas) {
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
   if (!atlas_texture_) {
     DrawInMemory(list, atlas, damage);
-  } else if (frame_texture_) {
-    DrawOnCard(list, damage);
+  } else if (frame_texture_ && !IsWide(damage, list)) {
+    DrawOnCard(list,
+               frame_stale_ ? std::vector<PixelBox>{{0, 0, list.width, list.height}} : damage);
+    frame_stale_ = false;
   } else {
     SDL_RenderClear(renderer_.get());
     DrawWithin(list, {0, 0, list.width, list.height});
+    frame_stale_ = true;
   }
+  if (shown != nullptr) ReadBack(*shown);
   SDL_RenderPresent(renderer_.get());
+}
+
+void Renderer::ReadBack(Picture& shown) const {
+  const Vec2 size = PixelSize();
+  shown = Picture::Blank(static_cast<int>(size.x), static_cast<int>(size.y));
+  SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shown.pixels.data(),
+                       PitchOf(shown));
+  // The window may keep no alpha.
+  for (Pixel& pixel : shown.pixels) pixel.a = 255;
+}
+
+bool Renderer::IsWide(const std::vector<PixelBox>& damage, const DrawList& list) {
+  // The boxes do not overlap.
+  double area = 0;
+  for (const PixelBox& box : damage) area += static_cast<double>(box.width()) * box.height();
+  return area > kMostDamage * list.width * list.height;
 }
 
 void Renderer::ResetTextures() {
@@ -101,7 +124,7 @@ void Renderer::UploadChanges(Atlas& atlas) {
 void Renderer::FollowFrameSize(int width, int height) {
   const Vec2 size{width, height};
   if (!keeps_frame_ || (frame_texture_ && frame_size_ == size)) return;
-  damage_.Forget();
+  ForgetFrame();
   frame_size_ = size;
   frame_texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
                                          SDL_TEXTUREACCESS_TARGET, width, height));

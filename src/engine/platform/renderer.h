@@ -20,12 +20,16 @@ class Renderer {
   explicit Renderer(SDL_Window* window);
 
   Vec2 PixelSize() const;
-  /// Waits for the display's refresh where the system can.
-  void Present(const DrawList& list, Atlas& atlas);
+  /// Waits for the display's refresh where the system can. A check can have the frame read back,
+  /// as it goes to the window, into `shown`.
+  void Present(const DrawList& list, Atlas& atlas, Picture* shown = nullptr);
   /// For when the system has dropped the textures. The atlas must be cleared as well.
   void ResetTextures();
   /// For when the system has dropped what was drawn into textures: the next frame is drawn whole.
-  void ForgetFrame() { damage_.Forget(); }
+  void ForgetFrame() {
+    damage_.Forget();
+    frame_stale_ = true;
+  }
 
  private:
   using Texture = Owned<SDL_Texture, SDL_DestroyTexture>;
@@ -33,6 +37,8 @@ class Renderer {
   Texture NewTexture(int width, int height) const;
   void MakeAtlasTexture(int rows);
   void UploadChanges(Atlas& atlas);
+  void ReadBack(Picture& shown) const;
+  static bool IsWide(const std::vector<PixelBox>& damage, const DrawList& list);
   void FollowFrameSize(int width, int height);
   void PlaceInTexture(const DrawList& list);
   void DrawOnCard(const DrawList& list, const std::vector<PixelBox>& damage);
@@ -43,10 +49,12 @@ class Renderer {
   Texture atlas_texture_;  ///< Empty when drawing in memory.
   int atlas_rows_ = 0;
   int atlas_clears_ = -1;
-  /// The last frame, where the card can draw into a texture.
+  /// The last frame, where the card can draw into a texture. Frames that change widely are drawn
+  /// straight into the window instead, which leaves the texture stale.
   Texture frame_texture_;
   Vec2 frame_size_;
   bool keeps_frame_ = false;
+  bool frame_stale_ = true;
   /// The last frame, when drawing in memory.
   Picture memory_frame_;
   Texture memory_texture_;
