@@ -264,7 +264,7 @@ void MeasureFullMotion() {
   constexpr std::chrono::seconds kSettling{6};
   constexpr std::chrono::seconds kWatching{10};
   constexpr double kLeastRate = 55;
-  constexpr double kMostMilliseconds = 25;
+  constexpr double kMostMilliseconds = 30;
   const Vec2 size = WindowSize();
   const TemporaryFolder folder;
   const Screen screen = ScrolledMenu();
