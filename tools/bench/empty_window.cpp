@@ -28,9 +28,9 @@ void DrawFrame(SDL_Renderer* renderer, Uint64 frame) {
 
 int main(int argc, char** argv) {
   const bool redraws = argc == 4;
-  const int width = redraws ? std::atoi(argv[1]) : 540;
-  const int height = redraws ? std::atoi(argv[2]) : 960;
-  const double rate = redraws ? std::atof(argv[3]) : 0;
+  const int width = redraws ? static_cast<int>(std::strtol(argv[1], nullptr, 10)) : 540;
+  const int height = redraws ? static_cast<int>(std::strtol(argv[2], nullptr, 10)) : 960;
+  const double rate = redraws ? std::strtod(argv[3], nullptr) : 0;
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
   SDL_Window* window = SDL_CreateWindow("Empty", 0, 0, width, height, SDL_WINDOW_RESIZABLE);
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);

@@ -111,15 +111,28 @@ void PressBack() {
   }
 }
 
+// Reads whole numbers parted by one character each, as in "1,2>3,4", and gives how many it read.
+int ReadNumbers(const std::string& text, int (&numbers)[4]) {
+  const char* at = text.c_str();
+  int count = 0;
+  while (count < 4) {
+    char* end = nullptr;
+    const long value = std::strtol(at, &end, 10);
+    if (end == at) break;
+    numbers[count++] = static_cast<int>(value);
+    if (*end == '\0') break;
+    at = end + 1;
+  }
+  return count;
+}
+
 void Tap(const std::string& place) {
   if (place == "back") return PressBack();
-  int x = 0;
-  int y = 0;
-  int x2 = 0;
-  int y2 = 0;
-  if (std::sscanf(place.c_str(), "%d,%d>%d,%d", &x, &y, &x2, &y2) == 4)
-    return finger.Begin(x, y, x2, y2);
-  if (std::sscanf(place.c_str(), "%d,%d", &x, &y) != 2) return;
+  int numbers[4] = {};
+  const int count = ReadNumbers(place, numbers);
+  const auto [x, y, x2, y2] = numbers;
+  if (count == 4) return finger.Begin(x, y, x2, y2);
+  if (count != 2) return;
   Push(SDL_MOUSEBUTTONDOWN, x, y);
   Push(SDL_MOUSEBUTTONUP, x, y);
 }
