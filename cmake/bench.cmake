@@ -6,9 +6,10 @@ target_link_libraries(empty_window PRIVATE PkgConfig::BARE_SDL)
 
 add_library(frame_probe MODULE tools/bench/frame_probe.cpp)
 set_target_properties(frame_probe PROPERTIES PREFIX "")
-target_link_libraries(frame_probe PRIVATE ${CMAKE_DL_LIBS})
+target_link_libraries(frame_probe PRIVATE PkgConfig::BARE_SDL ${CMAKE_DL_LIBS})
 
 add_program(bench tools/bench/main.cpp driver)
 target_sources(bench PRIVATE tools/bench/figure.cpp tools/bench/frames.cpp tools/bench/long_play.cpp
-               tools/bench/real_window.cpp)
+               tools/bench/pictures.cpp tools/bench/real_window.cpp)
+target_link_libraries(bench PRIVATE PkgConfig::BARE_SDL)
 add_dependencies(bench mindnook empty_window frame_probe)

@@ -1,7 +1,8 @@
 // bench: prints the figures for speed and memory beside their aims.
 //
 //   bench                    the whole table
-//   bench GROUP...           some of it: memory, playtest, busy, frames, start, still
+//   bench GROUP...           some of it: memory, playtest, busy, frames, start, still, moving,
+//                            motion, pictures
 //   bench --each [NAME...]   the frame times of each game and tour, or of those named
 
 #include <fmt/core.h>
@@ -21,9 +22,12 @@ struct Measure {
   void (*run)();
 };
 
-constexpr Measure kMeasures[] = {{"memory", MeasureMemory},  {"playtest", MeasurePlaytestSpeed},
-                                 {"busy", MeasureBusyFrame}, {"frames", MeasureFrames},
-                                 {"start", MeasureStart},    {"still", MeasureStillScreen}};
+constexpr Measure kMeasures[] = {
+    {"memory", MeasureMemory},        {"playtest", MeasurePlaytestSpeed},
+    {"busy", MeasureBusyFrame},       {"frames", MeasureFrames},
+    {"start", MeasureStart},          {"still", MeasureStillScreen},
+    {"moving", MeasureMovingScreens}, {"motion", MeasureFullMotion},
+    {"pictures", MeasurePictures}};
 
 void Run(const std::vector<std::string>& arguments) {
   if (!arguments.empty() && arguments.front() == "--each") {

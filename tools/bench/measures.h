@@ -17,8 +17,13 @@ void ListFrames(const std::vector<std::string>& names);
 void MeasureMemory();
 void MeasurePlaytestSpeed();
 
-// These two run the real program, and need a display.
+// These run the real program, and need a display.
 void MeasureStart();
 void MeasureStillScreen();
+/// Screens where little moves, beside an empty window that draws as often.
+void MeasureMovingScreens();
+void MeasureFullMotion();
+/// Frames drawn where they changed against the same drawn whole, in real windows.
+void MeasurePictures();
 
 }  // namespace nook::playtest

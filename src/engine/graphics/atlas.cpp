@@ -46,6 +46,7 @@ void Atlas::Clear() {
   entries_.clear();
   shelves_.clear();
   overflowed_ = false;
+  ++clears_;
   picture_.height = kWhiteSide;
   picture_.pixels.assign(static_cast<std::size_t>(kSide) * kWhiteSide, {});
   picture_.Paste(Picture::Blank(kWhiteSide, kWhiteSide, {255, 255, 255, 255}), 0, 0);

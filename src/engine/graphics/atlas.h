@@ -28,6 +28,8 @@ class Atlas {
   void Clear();
 
   bool overflowed() const { return overflowed_; }
+  /// Counts the clears: pictures drawn from the atlas before one may now show something else.
+  int clears() const { return clears_; }
   /// The rows in use so far, `kSide` wide.
   const Picture& picture() const { return picture_; }
   /// The box around what was added since the last call.
@@ -48,6 +50,7 @@ class Atlas {
   std::unordered_map<std::uint64_t, Entry> entries_;
   PixelBox changes_;
   bool overflowed_ = false;
+  int clears_ = 0;
 };
 
 }  // namespace nook

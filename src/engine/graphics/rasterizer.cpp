@@ -151,14 +151,24 @@ class Triangle {
 
 Picture Rasterize(const DrawList& list, const Atlas& atlas) {
   Picture target = Picture::Blank(list.width, list.height, Pixel::From(kBlack));
+  RasterizeWithin(list, atlas, {0, 0, list.width, list.height}, target);
+  return target;
+}
+
+void RasterizeWithin(const DrawList& list, const Atlas& atlas, PixelBox box, Picture& target) {
+  box = box.Within({0, 0, list.width, list.height});
+  if (box.empty()) return;
+  for (int row = box.top; row < box.bottom; ++row) {
+    std::fill_n(&target.at(box.left, row), box.width(), Pixel::From(kBlack));
+  }
   const auto corner = [&](int index) { return CornerOf(list.vertices[list.indices[index]]); };
   for (const DrawList::Batch& batch : list.batches) {
-    const PixelBox clip = batch.clip.Within({0, 0, list.width, list.height});
+    const PixelBox clip = batch.clip.Within(box);
+    if (clip.empty()) continue;
     for (int i = batch.first_index; i < batch.first_index + batch.index_count; i += 3) {
       Triangle({corner(i), corner(i + 1), corner(i + 2)}).Fill(target, clip, atlas.picture());
     }
   }
-  return target;
 }
 
 }  // namespace nook

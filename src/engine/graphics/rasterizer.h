@@ -9,5 +9,7 @@ namespace nook {
 /// Draws a frame on black with no graphics card, by the same rules as one: pixels are sampled at
 /// their centres, an edge belongs to just one of two triangles, and the atlas is filtered.
 Picture Rasterize(const DrawList& list, const Atlas& atlas);
+/// Draws again the part of a frame that lies in `box`, over a picture of the frame's size.
+void RasterizeWithin(const DrawList& list, const Atlas& atlas, PixelBox box, Picture& target);
 
 }  // namespace nook

@@ -13,6 +13,9 @@ static_assert(sizeof(Pixel) == sizeof(SDL_Color));
 
 // The texture grows with the atlas: making all of it at once would delay the first frame.
 constexpr int kFirstAtlasRows = 256;
+// Past this share of the window, drawing all of it straight into the window costs less than
+// drawing the damage into the kept frame and copying that out.
+constexpr double kMostDamage = 0.6;
 
 SDL_Rect ToSdl(PixelBox box) { return {box.left, box.top, box.width(), box.height()}; }
 
@@ -29,8 +32,11 @@ SDL_BlendMode PremultipliedBlending() {
 Renderer::Renderer(SDL_Window* window)
     : renderer_(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) {
   if (!renderer_) throw std::runtime_error(fmt::format("cannot draw: {}", SDL_GetError()));
+  keeps_frame_ = SDL_RenderTargetSupported(renderer_.get()) == SDL_TRUE;
   ResetTextures();
-  Log::Info("drawing {}", atlas_texture_ ? "on the graphics card" : "in memory");
+  Log::Info("drawing {}", !atlas_texture_ ? "in memory"
+                          : keeps_frame_  ? "on the graphics card, where frames change"
+                                          : "on the graphics card");
 }
 
 Vec2 Renderer::PixelSize() const {
@@ -40,21 +46,54 @@ Vec2 Renderer::PixelSize() const {
   return {std::max(width, 1), std::max(height, 1)};
 }
 
-void Renderer::Present(const DrawList& list, Atlas& atlas) {
-  SDL_RenderSetClipRect(renderer_.get(), nullptr);
-  SDL_RenderClear(renderer_.get());
-  if (atlas_texture_) UploadChanges(atlas);
+void Renderer::Present(const DrawList& list, Atlas& atlas, Picture* shown) {
+  if (std::exchange(atlas_clears_, atlas.clears()) != atlas.clears()) damage_.Forget();
   if (atlas_texture_) {
-    DrawOnCard(list);
-  } else {
-    DrawInMemory(list, atlas);
+    UploadChanges(atlas);
+    FollowFrameSize(list.width, list.height);
+    PlaceInTexture(list);
   }
+  const std::vector<PixelBox>& damage = damage_.Update(list);
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  if (!atlas_texture_) {
+    DrawInMemory(list, atlas, damage);
+  } else if (frame_texture_ && !IsWide(damage, list)) {
+    DrawOnCard(list,
+               frame_stale_ ? std::vector<PixelBox>{{0, 0, list.width, list.height}} : damage);
+    frame_stale_ = false;
+  } else {
+    SDL_RenderClear(renderer_.get());
+    DrawWithin(list, {0, 0, list.width, list.height});
+    frame_stale_ = true;
+  }
+  if (shown != nullptr) ReadBack(*shown);
   SDL_RenderPresent(renderer_.get());
 }
 
-void Renderer::ResetTextures() { MakeAtlasTexture(kFirstAtlasRows); }
+void Renderer::ReadBack(Picture& shown) const {
+  const Vec2 size = PixelSize();
+  shown = Picture::Blank(static_cast<int>(size.x), static_cast<int>(size.y));
+  SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shown.pixels.data(),
+                       PitchOf(shown));
+  // The window may keep no alpha.
+  for (Pixel& pixel : shown.pixels) pixel.a = 255;
+}
+
+bool Renderer::IsWide(const std::vector<PixelBox>& damage, const DrawList& list) {
+  // The boxes do not overlap.
+  double area = 0;
+  for (const PixelBox& box : damage) area += static_cast<double>(box.width()) * box.height();
+  return area > kMostDamage * list.width * list.height;
+}
+
+void Renderer::ResetTextures() {
+  frame_texture_.reset();
+  MakeAtlasTexture(kFirstAtlasRows);
+}
 
 void Renderer::MakeAtlasTexture(int rows) {
+  // What was drawn before had its places in the atlas measured in the old height.
+  damage_.Forget();
   atlas_texture_ = NewTexture(Atlas::kSide, rows);
   atlas_rows_ = rows;
   // SDL's own software renderer refuses this blending; it could not draw smooth edges either.
@@ -82,27 +121,81 @@ void Renderer::UploadChanges(Atlas& atlas) {
   SDL_UpdateTexture(atlas_texture_.get(), &area, &picture.at(area.x, area.y), PitchOf(picture));
 }
 
-void Renderer::DrawOnCard(const DrawList& list) {
+void Renderer::FollowFrameSize(int width, int height) {
+  const Vec2 size{width, height};
+  if (!keeps_frame_ || (frame_texture_ && frame_size_ == size)) return;
+  ForgetFrame();
+  frame_size_ = size;
+  frame_texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
+                                         SDL_TEXTUREACCESS_TARGET, width, height));
+  if (!frame_texture_) {
+    // Then every frame is drawn whole, straight into the window.
+    Log::Warning("cannot keep the frame in a texture: {}", SDL_GetError());
+    keeps_frame_ = false;
+    return;
+  }
+  SDL_SetTextureBlendMode(frame_texture_.get(), SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(frame_texture_.get(), SDL_ScaleModeNearest);
+}
+
+void Renderer::DrawOnCard(const DrawList& list, const std::vector<PixelBox>& damage) {
+  SDL_Renderer* renderer = renderer_.get();
+  if (!damage.empty()) {
+    SDL_SetRenderTarget(renderer, frame_texture_.get());
+    // A fill stands in for a clear, which would ignore the clip.
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    for (const PixelBox& box : damage) {
+      const SDL_Rect area = ToSdl(box);
+      SDL_RenderSetClipRect(renderer, &area);
+      SDL_RenderFillRect(renderer, &area);
+      DrawWithin(list, box);
+    }
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+  }
+  // The window may have been resized since this frame was laid out.
+  if (PixelSize() != frame_size_) SDL_RenderClear(renderer);
+  const SDL_Rect place{0, 0, list.width, list.height};
+  SDL_RenderCopy(renderer, frame_texture_.get(), nullptr, &place);
+}
+
+void Renderer::PlaceInTexture(const DrawList& list) {
   const Vec2 to_texture{1.0f, static_cast<float>(Atlas::kSide) / atlas_rows_};
   uvs_.clear();
   for (const Vertex& vertex : list.vertices) uvs_.push_back(vertex.uv * to_texture);
+}
+
+// Draws the triangles that reach into `box`, in their order, each within its clip and the box.
+void Renderer::DrawWithin(const DrawList& list, PixelBox box) {
+  if (list.vertices.empty()) return;
+  damage_.Gather(list, box, indices_, runs_);
   constexpr int kStride = sizeof(Vertex);
-  for (const DrawList::Batch& batch : list.batches) {
-    const SDL_Rect clip = ToSdl(batch.clip);
-    const Vertex& first = list.vertices.front();
+  const Vertex& first = list.vertices.front();
+  for (const FrameDamage::Run& run : runs_) {
+    const SDL_Rect clip = ToSdl(list.batches[run.batch].clip.Within(box));
+    if (clip.w <= 0 || clip.h <= 0) continue;
     SDL_RenderSetClipRect(renderer_.get(), &clip);
     SDL_RenderGeometryRaw(renderer_.get(), atlas_texture_.get(), &first.position.x, kStride,
                           reinterpret_cast<const SDL_Color*>(&first.color), kStride,
                           &uvs_.front().x, sizeof(Vec2), static_cast<int>(list.vertices.size()),
-                          &list.indices[batch.first_index], batch.index_count, sizeof(int));
+                          &indices_[run.first], run.count, sizeof(int));
   }
 }
 
-void Renderer::DrawInMemory(const DrawList& list, const Atlas& atlas) {
-  const Picture picture = Rasterize(list, atlas);
-  const Texture texture = NewTexture(picture.width, picture.height);
-  SDL_UpdateTexture(texture.get(), nullptr, picture.pixels.data(), PitchOf(picture));
-  SDL_RenderCopy(renderer_.get(), texture.get(), nullptr, nullptr);
+void Renderer::DrawInMemory(const DrawList& list, const Atlas& atlas,
+                            const std::vector<PixelBox>& damage) {
+  if (memory_frame_.width != list.width || memory_frame_.height != list.height) {
+    memory_frame_ = Picture::Blank(list.width, list.height, Pixel::From(kBlack));
+    memory_texture_ = NewTexture(list.width, list.height);
+  }
+  for (const PixelBox& box : damage) {
+    RasterizeWithin(list, atlas, box, memory_frame_);
+    const SDL_Rect area = ToSdl(box);
+    SDL_UpdateTexture(memory_texture_.get(), &area, &memory_frame_.at(area.x, area.y),
+                      PitchOf(memory_frame_));
+  }
+  SDL_RenderClear(renderer_.get());
+  SDL_RenderCopy(renderer_.get(), memory_texture_.get(), nullptr, nullptr);
 }
 
 }  // namespace nook

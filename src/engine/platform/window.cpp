@@ -224,6 +224,9 @@ class MainLoop {
         return EnterBackground();
       case SDL_WINDOWEVENT:
         return HandleWindowEvent(event.window);
+      case SDL_RENDER_TARGETS_RESET:
+        renderer_.ForgetFrame();
+        return engine_.Redraw();
       case SDL_RENDER_DEVICE_RESET:
         renderer_.ResetTextures();
         canvas_.atlas().Clear();
