@@ -170,11 +170,9 @@ void Shoot(SDL_Renderer* renderer, const std::string& name) {
   }
 }
 
-}  // namespace
-
-extern "C" {
-
-void SDL_RenderPresent(SDL_Renderer* renderer) {
+// Counts a frame, and takes its picture if asked to, around `show`.
+template <class Showing>
+void Show(SDL_Renderer* renderer, Showing show) {
   static long frame = 0;
   ++frame;
   const char* shots = std::getenv("FRAME_PROBE_SHOTS");
@@ -183,12 +181,27 @@ void SDL_RenderPresent(SDL_Renderer* renderer) {
   } else if (Listed("FRAME_PROBE_SHOTS", frame)) {
     Shoot(renderer, std::to_string(frame));
   }
-  Next<decltype(SDL_RenderPresent)>("SDL_RenderPresent")(renderer);
+  show();
   if (first_frame == 0) {
     first_frame = std::max<Uint32>(SDL_GetTicks(), 1);
     TellSize(renderer);
   }
   if (write(STDOUT_FILENO, ".", 1) != 1) _exit(1);
+}
+
+}  // namespace
+
+extern "C" {
+
+void SDL_RenderPresent(SDL_Renderer* renderer) {
+  Show(renderer, [renderer] { Next<decltype(SDL_RenderPresent)>("SDL_RenderPresent")(renderer); });
+}
+
+// Where the window keeps its last frame, a frame is shown by a flush and a copy, without a swap.
+int SDL_RenderFlush(SDL_Renderer* renderer) {
+  int status = 0;
+  Show(renderer, [&] { status = Next<decltype(SDL_RenderFlush)>("SDL_RenderFlush")(renderer); });
+  return status;
 }
 
 // The program waits here between frames, and also while nothing moves.

@@ -34,7 +34,9 @@ Renderer::Renderer(SDL_Window* window)
   if (!renderer_) throw std::runtime_error(fmt::format("cannot draw: {}", SDL_GetError()));
   keeps_frame_ = SDL_RenderTargetSupported(renderer_.get()) == SDL_TRUE;
   ResetTextures();
+  if (atlas_texture_) window_copy_ = WindowCopy::For(window);
   Log::Info("drawing {}", !atlas_texture_ ? "in memory"
+                          : window_copy_  ? "with the processor, in the window, where frames change"
                           : keeps_frame_  ? "on the graphics card, where frames change"
                                           : "on the graphics card");
 }
@@ -57,6 +59,8 @@ void Renderer::Present(const DrawList& list, Atlas& atlas, Picture* shown) {
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
   if (!atlas_texture_) {
     DrawInMemory(list, atlas, damage);
+  } else if (window_copy_) {
+    return DrawInWindow(list, damage, shown);
   } else if (frame_texture_ && !IsWide(damage, list)) {
     DrawOnCard(list,
                frame_stale_ ? std::vector<PixelBox>{{0, 0, list.width, list.height}} : damage);
@@ -157,6 +161,41 @@ void Renderer::DrawOnCard(const DrawList& list, const std::vector<PixelBox>& dam
   if (PixelSize() != frame_size_) SDL_RenderClear(renderer);
   const SDL_Rect place{0, 0, list.width, list.height};
   SDL_RenderCopy(renderer, frame_texture_.get(), nullptr, &place);
+}
+
+// Into the back buffer, which keeps what it was given as long as it is not swapped. A frame that
+// changes widely is swapped out as usual, which costs less than copying it, and leaves the back
+// buffer to be drawn whole again.
+void Renderer::DrawInWindow(const DrawList& list, const std::vector<PixelBox>& damage,
+                            Picture* shown) {
+  SDL_Renderer* renderer = renderer_.get();
+  const Vec2 pixels = PixelSize();
+  const bool wide = pixels != Vec2{list.width, list.height} || IsWide(damage, list);
+  const bool whole = wide || window_stale_;
+  if (whole) {
+    SDL_RenderClear(renderer);
+    DrawWithin(list, {0, 0, list.width, list.height});
+  } else {
+    // A fill stands in for a clear, which would ignore the clip.
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    for (const PixelBox& box : damage) {
+      const SDL_Rect area = ToSdl(box);
+      SDL_RenderSetClipRect(renderer, &area);
+      SDL_RenderFillRect(renderer, &area);
+      DrawWithin(list, box);
+    }
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+  if (shown != nullptr) ReadBack(*shown);
+  window_stale_ = wide;
+  if (wide) {
+    SDL_RenderPresent(renderer);
+    return;
+  }
+  SDL_RenderFlush(renderer);
+  const int width = static_cast<int>(pixels.x);
+  const int height = static_cast<int>(pixels.y);
+  window_copy_->Show(whole ? std::vector<PixelBox>{{0, 0, width, height}} : damage, height);
 }
 
 void Renderer::PlaceInTexture(const DrawList& list) {

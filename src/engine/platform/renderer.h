@@ -8,6 +8,7 @@
 #include "engine/graphics/damage.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/platform/owned.h"
+#include "engine/platform/window_copy.h"
 
 namespace nook {
 
@@ -29,7 +30,10 @@ class Renderer {
   void ForgetFrame() {
     damage_.Forget();
     frame_stale_ = true;
+    window_stale_ = true;
   }
+  /// For when the system may have lost what the window showed.
+  void ShowWhole() { window_stale_ = true; }
 
  private:
   using Texture = Owned<SDL_Texture, SDL_DestroyTexture>;
@@ -44,6 +48,7 @@ class Renderer {
   void DrawOnCard(const DrawList& list, const std::vector<PixelBox>& damage);
   void DrawWithin(const DrawList& list, PixelBox box);
   void DrawInMemory(const DrawList& list, const Atlas& atlas, const std::vector<PixelBox>& damage);
+  void DrawInWindow(const DrawList& list, const std::vector<PixelBox>& damage, Picture* shown);
 
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
   Texture atlas_texture_;  ///< Empty when drawing in memory.
@@ -55,6 +60,10 @@ class Renderer {
   Vec2 frame_size_;
   bool keeps_frame_ = false;
   bool frame_stale_ = true;
+  /// Where the window's back buffer keeps the last frame, as it does when the processor draws and
+  /// no swap is made: frames are drawn into it where they change, and only that is shown.
+  std::unique_ptr<WindowCopy> window_copy_;
+  bool window_stale_ = true;
   /// The last frame, when drawing in memory.
   Picture memory_frame_;
   Texture memory_texture_;

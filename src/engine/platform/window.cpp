@@ -243,6 +243,7 @@ class MainLoop {
       case SDL_WINDOWEVENT_EXPOSED:
       case SDL_WINDOWEVENT_RESTORED:
       case SDL_WINDOWEVENT_SIZE_CHANGED:
+        renderer_.ShowWhole();
         return engine_.Redraw();
       default:
         return;
