@@ -146,14 +146,7 @@ void Renderer::DrawOnCard(const DrawList& list, const std::vector<PixelBox>& dam
   SDL_Renderer* renderer = renderer_.get();
   if (!damage.empty()) {
     SDL_SetRenderTarget(renderer, frame_texture_.get());
-    // A fill stands in for a clear, which would ignore the clip.
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    for (const PixelBox& box : damage) {
-      const SDL_Rect area = ToSdl(box);
-      SDL_RenderSetClipRect(renderer, &area);
-      SDL_RenderFillRect(renderer, &area);
-      DrawWithin(list, box);
-    }
+    Redraw(list, damage);
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
   }
@@ -176,14 +169,7 @@ void Renderer::DrawInWindow(const DrawList& list, const std::vector<PixelBox>& d
     SDL_RenderClear(renderer);
     DrawWithin(list, {0, 0, list.width, list.height});
   } else {
-    // A fill stands in for a clear, which would ignore the clip.
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    for (const PixelBox& box : damage) {
-      const SDL_Rect area = ToSdl(box);
-      SDL_RenderSetClipRect(renderer, &area);
-      SDL_RenderFillRect(renderer, &area);
-      DrawWithin(list, box);
-    }
+    Redraw(list, damage);
   }
   SDL_RenderSetClipRect(renderer, nullptr);
   if (shown != nullptr) ReadBack(*shown);
@@ -202,6 +188,19 @@ void Renderer::PlaceInTexture(const DrawList& list) {
   const Vec2 to_texture{1.0f, static_cast<float>(Atlas::kSide) / atlas_rows_};
   uvs_.clear();
   for (const Vertex& vertex : list.vertices) uvs_.push_back(vertex.uv * to_texture);
+}
+
+// Clears the boxes of what the target holds, and draws the frame within them.
+void Renderer::Redraw(const DrawList& list, const std::vector<PixelBox>& boxes) {
+  SDL_Renderer* renderer = renderer_.get();
+  // A fill stands in for a clear, which would ignore the clip.
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  for (const PixelBox& box : boxes) {
+    const SDL_Rect area = ToSdl(box);
+    SDL_RenderSetClipRect(renderer, &area);
+    SDL_RenderFillRect(renderer, &area);
+    DrawWithin(list, box);
+  }
 }
 
 // Draws the triangles that reach into `box`, in their order, each within its clip and the box.

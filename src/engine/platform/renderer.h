@@ -46,6 +46,7 @@ class Renderer {
   void FollowFrameSize(int width, int height);
   void PlaceInTexture(const DrawList& list);
   void DrawOnCard(const DrawList& list, const std::vector<PixelBox>& damage);
+  void Redraw(const DrawList& list, const std::vector<PixelBox>& boxes);
   void DrawWithin(const DrawList& list, PixelBox box);
   void DrawInMemory(const DrawList& list, const Atlas& atlas, const std::vector<PixelBox>& damage);
   void DrawInWindow(const DrawList& list, const std::vector<PixelBox>& damage, Picture* shown);
