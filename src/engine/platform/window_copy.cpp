@@ -7,6 +7,9 @@
 #include "engine/base/log.h"
 
 namespace nook {
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+
 namespace {
 
 using CopySubBuffer = void (*)(Display* display, Window window, int x, int y, int width,
@@ -63,5 +66,14 @@ void WindowCopy::Show(const std::vector<PixelBox>& boxes, int height) const {
          box.height());
   }
 }
+
+#else
+
+// Only X11 offers the copy.
+std::unique_ptr<WindowCopy> WindowCopy::For(SDL_Window* /*window*/) { return nullptr; }
+
+void WindowCopy::Show(const std::vector<PixelBox>& /*boxes*/, int /*height*/) const {}
+
+#endif
 
 }  // namespace nook
